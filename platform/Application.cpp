@@ -1,0 +1,124 @@
+#include "Application.h"
+
+#include "Exceptions.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Platform {
+
+namespace {
+QString g_title;
+MessageHandler g_handler;
+
+QMessageBox::Icon toQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void SetApplicationTitle(const QString &title)
+{
+    g_title = title;
+    if (qApp)
+        QApplication::setApplicationDisplayName(title);
+}
+
+QString ApplicationTitle()
+{
+    return g_title;
+}
+
+void InstallFontSubstitutions()
+{
+    const QStringList families = {QStringLiteral("WenQuanYi Micro Hei"),
+                                  QStringLiteral("Noto Sans CJK SC"),
+                                  QStringLiteral("Droid Sans Fallback")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), families);
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), families);
+}
+
+void SetMessageHandler(MessageHandler handler)
+{
+    g_handler = std::move(handler);
+}
+
+MessageResult ShowMessage(const MessageRequest &request)
+{
+    if (g_handler)
+        return g_handler(request);
+
+    QMessageBox box(toQtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
+                    request.owner);
+    if (request.buttons == MessageButtons::YesNo) {
+        QPushButton *yes = box.addButton(QMessageBox::Yes);
+        QPushButton *no = box.addButton(QMessageBox::No);
+        box.setDefaultButton(request.defaultButton == MessageResult::No ? no : yes);
+        box.exec();
+        return box.clickedButton() == yes ? MessageResult::Yes : MessageResult::No;
+    }
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    return MessageResult::Ok;
+}
+
+void ShowPlainMessage(const QString &text, QWidget *owner)
+{
+    MessageRequest request;
+    request.owner = owner;
+    request.text = text;
+    request.caption = ApplicationTitle();
+    ShowMessage(request);
+}
+
+bool AskYesNo(const QString &text, const QString &caption, QWidget *owner)
+{
+    MessageRequest request;
+    request.owner = owner;
+    request.text = text;
+    request.caption = caption;
+    request.buttons = MessageButtons::YesNo;
+    request.icon = MessageIcon::Question;
+    request.defaultButton = MessageResult::Yes;
+    return ShowMessage(request) == MessageResult::Yes;
+}
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(const QString &message)
+{
+    MessageRequest request;
+    request.text = ErrorBoxText(message);
+    request.caption = ApplicationTitle();
+    request.icon = MessageIcon::Error;
+    ShowMessage(request);
+}
+
+bool RunGuarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &e) {
+        ShowErrorBox(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowErrorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace Platform

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors, and runs every test: unit, widget
+# (offscreen) and end-to-end (Xvfb with openbox and tint2); then the unit and widget tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh --test
+jobs="$(nproc)"
+
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNEX_WERROR=ON >/dev/null
+cmake --build build-test -j"$jobs"
+(cd build-test && ctest -j"$jobs" --output-on-failure --timeout 300)
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNEX_WERROR=ON -DVORNEX_SANITIZE=ON \
+      -DVORNEX_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest -j"$jobs" --output-on-failure --timeout 300 -LE e2e)

@@ -1,0 +1,59 @@
+#pragma once
+
+// What both programs rely on in "data.db": names, column positions, the flag rule, the skin
+// names and the name of the lock that keeps the two programs apart.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace DataFormat {
+
+inline const QString kDatabaseFile = QStringLiteral("data.db");
+inline const QString kSkinsFolder = QStringLiteral("skins");
+inline const QString kMutexName = QStringLiteral("Vornexqemt");
+
+// Table 设置: one row, columns read by position.
+namespace Settings {
+enum Column : int {
+    Title = 0,      // 名称
+    Skin = 1,       // 皮肤
+    Height = 2,     // 窗体高
+    SavedTop = 3,   // n1
+    SavedLeft = 4,  // n2
+    StayOnTop = 5,  // n3
+    SavePosition = 6, // n4
+    RightMenu = 7,  // n5
+    Reserved6 = 8,  // n6
+    Reserved7 = 9,  // n7
+    Reserved8 = 10, // n8
+    ColumnCount = 11
+};
+} // namespace Settings
+
+// Table 分类: 0 排序, 1 分类.
+namespace Category {
+enum Column : int { Order = 0, Name = 1 };
+}
+
+// Table 软件: 0 排序, 1 名称, 2 路径, 3 说明, 4 分类.
+namespace Program {
+enum Column : int { Order = 0, Name = 1, Target = 2, Parameters = 3, Category = 4 };
+}
+
+// Exactly "1" is on; "0", "", NULL, "1 ", "true" are off.
+inline bool IsFlagOn(const QString &value)
+{
+    return value == QLatin1String("1");
+}
+
+// In the order of the launcher's skin menu and the editor's skin list.
+inline const QStringList kSkinNames = {
+    QStringLiteral("春草绿"), QStringLiteral("动感兰"), QStringLiteral("复古灰"),
+    QStringLiteral("古典青"), QStringLiteral("冷艳紫"), QStringLiteral("落日黄"),
+    QStringLiteral("玫瑰红"),
+};
+inline const QString kDefaultSkin = QStringLiteral("玫瑰红");
+constexpr int kDefaultSkinIndex = 6;
+
+} // namespace DataFormat

@@ -1,0 +1,65 @@
+#include "Application.h"
+#include "Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DefaultErrorBox, FullStopAddedWhenTheLastCharacterSortsAfterIt)
+{
+    EXPECT_EQ(Platform::ErrorBoxText(QStringLiteral("SQLite3 error: no such table: 设置")),
+              QStringLiteral("SQLite3 error: no such table: 设置."));
+    EXPECT_EQ(Platform::ErrorBoxText(QStringLiteral("SQLite3 error: database is not connected.")),
+              QStringLiteral("SQLite3 error: database is not connected."));
+    EXPECT_EQ(Platform::ErrorBoxText(QStringLiteral("value")), QStringLiteral("value."));
+    EXPECT_EQ(Platform::ErrorBoxText(QStringLiteral("done!")), QStringLiteral("done!")); // '!' < '.'
+    EXPECT_EQ(Platform::ErrorBoxText(QStringLiteral("a-")), QStringLiteral("a-"));
+    EXPECT_EQ(Platform::ErrorBoxText(QString()), QString());
+}
+
+TEST(DefaultErrorBox, TheCatcherShowsWhatLeavesAHandlerAndGoesOn)
+{
+    std::vector<Platform::MessageRequest> shown;
+    Platform::SetMessageHandler([&](const Platform::MessageRequest &r) {
+        shown.push_back(r);
+        return Platform::MessageResult::Ok;
+    });
+    Platform::SetApplicationTitle(QStringLiteral("Vornex"));
+
+    bool after = false;
+    EXPECT_FALSE(Platform::Guarded([&] {
+        throw Platform::EConvertError(QStringLiteral("''x'' is not a valid integer value"));
+        after = true;
+    }));
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(Platform::Guarded([] {}));
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("''x'' is not a valid integer value."));
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Vornex"));
+    EXPECT_EQ(shown[0].icon, Platform::MessageIcon::Error);
+    EXPECT_EQ(shown[0].buttons, Platform::MessageButtons::Ok);
+    Platform::SetMessageHandler({});
+}
+
+TEST(MessageBoxes, QuestionAndPlainMessageShapes)
+{
+    std::vector<Platform::MessageRequest> shown;
+    Platform::SetMessageHandler([&](const Platform::MessageRequest &r) {
+        shown.push_back(r);
+        return Platform::MessageResult::No;
+    });
+    Platform::SetApplicationTitle(QStringLiteral("Vornex 配置"));
+    EXPECT_FALSE(Platform::AskYesNo(QStringLiteral("sure?"), QStringLiteral("删除软件")));
+    Platform::ShowPlainMessage(QStringLiteral("基本设置修改成功！"));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("删除软件"));
+    EXPECT_EQ(shown[0].buttons, Platform::MessageButtons::YesNo);
+    EXPECT_EQ(shown[0].icon, Platform::MessageIcon::Question);
+    EXPECT_EQ(shown[0].defaultButton, Platform::MessageResult::Yes);
+    EXPECT_EQ(shown[1].caption, QStringLiteral("Vornex 配置"));
+    EXPECT_EQ(shown[1].icon, Platform::MessageIcon::None);
+    Platform::SetMessageHandler({});
+}
+
+} // namespace

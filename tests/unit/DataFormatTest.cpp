@@ -1,0 +1,79 @@
+#include "DataFormat.h"
+#include "Sqlite3Wrap.h"
+#include "TempFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(DataFormat, OnlyTheExactTextOneIsOn)
+{
+    EXPECT_TRUE(DataFormat::IsFlagOn(QStringLiteral("1")));
+    for (const char *off : {"0", "", "1 ", " 1", "true", "01", "yes"})
+        EXPECT_FALSE(DataFormat::IsFlagOn(QString::fromUtf8(off))) << off;
+    EXPECT_FALSE(DataFormat::IsFlagOn(QString()));
+}
+
+TEST(DataFormat, SevenSkinsWithTheDefaultLast)
+{
+    ASSERT_EQ(DataFormat::kSkinNames.size(), 7);
+    EXPECT_EQ(DataFormat::kSkinNames.at(DataFormat::kDefaultSkinIndex), DataFormat::kDefaultSkin);
+    EXPECT_EQ(DataFormat::kMutexName, QStringLiteral("Vornexqemt"));
+}
+
+namespace {
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
+
+// The shipped schema keeps the column order both programs read by position.
+TEST(DataFormat, SchemaHasTheColumnsInTheirPositions)
+{
+    TempFolder folder;
+    TSQLite3Database db;
+    db.Open(QStringLiteral("data.db"));
+    db.Execute(readFile(QStringLiteral(VORNEX_SCHEMA_SQL)));
+    db.Execute(readFile(QStringLiteral(VORNEX_DEFAULTS_SQL)));
+
+    auto columns = [&](const QString &table) {
+        QStringList names;
+        TSQLite3Statement *s = db.Prepare(QStringLiteral("PRAGMA table_info([%1]);").arg(table));
+        StatementGuard guard(s);
+        while (s->Step() == SqlResult::Row)
+            names << s->ColumnText(1);
+        return names;
+    };
+    EXPECT_EQ(columns(QStringLiteral("设置")).join(','),
+              QStringLiteral("名称,皮肤,窗体高,n1,n2,n3,n4,n5,n6,n7,n8"));
+    EXPECT_EQ(columns(QStringLiteral("分类")).join(','), QStringLiteral("排序,分类"));
+    EXPECT_EQ(columns(QStringLiteral("软件")).join(','), QStringLiteral("排序,名称,路径,说明,分类"));
+
+    // One settings row whose height is a whole number and whose n1 is empty (default place).
+    TSQLite3Statement *s = db.Prepare(QStringLiteral("select * from 设置;"));
+    StatementGuard guard(s);
+    ASSERT_EQ(s->Step(), SqlResult::Row);
+    EXPECT_EQ(s->ColumnText(DataFormat::Settings::Height), QStringLiteral("639"));
+    EXPECT_EQ(s->ColumnText(DataFormat::Settings::SavedTop), QString());
+    EXPECT_EQ(s->Step(), SqlResult::Done);
+}
+
+// Quoted digits written by the sort buttons and bound integers of an insert compare as numbers.
+TEST(DataFormat, OrderColumnSortsTextDigitsAndIntegersNumerically)
+{
+    TempFolder folder;
+    TSQLite3Database db;
+    db.Open(QStringLiteral("data.db"));
+    db.Execute(readFile(QStringLiteral(VORNEX_SCHEMA_SQL)));
+    for (int i = 0; i < 11; ++i)
+        db.Execute(QStringLiteral("insert into 分类 (排序, 分类) values ('%1', 'c%1');").arg(i));
+    db.Write(QStringLiteral("insert into 分类 (排序,分类) values (?,?)"), {12, QStringLiteral("added")});
+    TSQLite3Statement *s = db.Prepare(QStringLiteral("select * from 分类 order by 排序;"));
+    StatementGuard guard(s);
+    QStringList names;
+    while (s->Step() == SqlResult::Row)
+        names << s->ColumnText(1);
+    EXPECT_EQ(names.join(','), QStringLiteral("c0,c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,added"));
+}
