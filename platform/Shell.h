@@ -1,0 +1,38 @@
+#pragma once
+
+// Stands in for the shell's "open" verb and its icon lookup.
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace Platform {
+
+struct ShellRequest
+{
+    QWidget *owner = nullptr;
+    QString verb;       // "open"
+    QString file;       // target: web address, shell folder "::{…}", program, document, folder
+    QString parameters; // split like shell words for programs; ignored for documents
+};
+
+// Opens the target. A web address opens in the browser, a shell folder its Linux counterpart,
+// an executable runs detached with its parameters (no shell, current directory), a .desktop
+// file by its Exec line, anything else with the desktop's default application. A target that
+// cannot be opened shows the shell layer's own message box, owned by `owner`.
+// Tests install a handler that records the request instead (an empty one restores the shell).
+using ShellHandler = std::function<void(const ShellRequest &)>;
+void SetShellHandler(ShellHandler handler);
+void ShellExecute(QWidget *owner, const QString &verb, const QString &file, const QString &parameters);
+
+// POSIX shell word splitting, without expansion: blanks separate, quotes and backslashes group.
+QStringList SplitShellWords(const QString &text);
+
+// The icon the desktop shows for the path (MIME type, folder, a .desktop file's Icon), or a
+// null QIcon when the path does not exist. Cached per icon name.
+QIcon ShellIconFor(const QString &path);
+
+} // namespace Platform
