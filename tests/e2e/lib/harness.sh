@@ -1,0 +1,281 @@
+# Sourced by every end-to-end test. Gives the test its own X server (Xvfb on a free display,
+# openbox as the window manager, tint2 as the panel with task buttons and a tray), its own
+# HOME, XDG_RUNTIME_DIR and a copy of the program folder to run the programs from, and cleans
+# up every process it started when the test ends, however it ends.
+#
+# Environment (set by CMake):
+#   E2E_DIST       the build's program folder (Tarnelo, Cendrix, data.db, skins, ...)
+#   E2E_OUT        this test's output folder (logs, screenshots); emptied at the start
+#   E2E_ARTIFACTS  folder that keeps screenshots worth looking at after the run
+#   E2E_TOOLS      folder of the small helper programs (e2e_clipboard)
+# Exit codes: 0 pass, 1 fail (with "FAIL: ..." saying what differed), 77 skipped (with why).
+
+set -euo pipefail
+
+E2E_SCREEN_W=1280
+E2E_SCREEN_H=1024
+E2E_PANEL_H=30 # tint2rc: panel_size
+
+E2E_NAME="$(basename "${BASH_SOURCE[-1]}" .sh)"
+E2E_TMP=""
+E2E_PIDS=()
+
+log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$E2E_NAME" "$*" >&2; }
+
+skip() {
+  printf 'SKIP: %s\n' "$*" >&2
+  exit 77
+}
+
+# Prints what differed, keeps a screenshot of the whole screen for the post-mortem, ends the test.
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  if [ -n "${DISPLAY:-}" ] && [ -n "${E2E_OUT:-}" ]; then
+    import -display "$DISPLAY" -window root "$E2E_OUT/failure-screen.png" 2>/dev/null &&
+      printf '      screen at the failure: %s\n' "$E2E_OUT/failure-screen.png" >&2 || true
+  fi
+  exit 1
+}
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails the
+# test with WHAT when SECONDS pass first.
+wait_until() {
+  local seconds="$1" what="$2"
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      fail "timed out after ${seconds}s waiting for: $what"
+    fi
+    sleep 0.1
+  done
+}
+
+# Like wait_until but returns 1 instead of failing, for waits whose outcome the test judges.
+poll_until() {
+  local seconds="$1"
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
+# ---- processes ----------------------------------------------------------------------------
+
+# start_bg LOG COMMAND...: starts COMMAND in the background in its own process group, output to
+# LOG; remembers it for the cleanup and leaves its pid in BG_PID.
+start_bg() {
+  local out="$1"
+  shift
+  setsid "$@" >"$out" 2>&1 </dev/null &
+  BG_PID=$!
+  E2E_PIDS+=("$BG_PID")
+}
+
+is_running() { kill -0 "$1" 2>/dev/null; }
+
+# stop_pid PID: TERM to its process group, KILL after a grace period.
+stop_pid() {
+  local pid="$1" i
+  is_running "$pid" || return 0
+  kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true
+  for ((i = 0; i < 30; i++)); do
+    is_running "$pid" || return 0
+    sleep 0.1
+  done
+  kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+}
+
+# wait_exit SECONDS PID: waits for PID to end and leaves its exit status in EXIT_STATUS.
+wait_exit() {
+  local seconds="$1" pid="$2"
+  poll_until "$seconds" bash -c "! kill -0 $pid" || return 1
+  EXIT_STATUS=0
+  wait "$pid" || EXIT_STATUS=$?
+}
+
+cleanup() {
+  local rc=$? i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    stop_pid "${E2E_PIDS[i]}"
+  done
+  if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
+    rm -rf "$E2E_TMP"
+  fi
+  exit "$rc"
+}
+
+# ---- session ------------------------------------------------------------------------------
+
+require_tools() {
+  local t missing=()
+  for t in Xvfb openbox tint2 xdotool xprop xwininfo import convert sqlite3 setsid; do
+    command -v "$t" >/dev/null || missing+=("$t")
+  done
+  [ ${#missing[@]} -eq 0 ] ||
+    skip "missing tools: ${missing[*]} (bash scripts/deps.sh --test installs them)"
+}
+
+require_programs() {
+  local p
+  for p in "$@"; do
+    [ -x "$E2E_DIST/$p" ] || skip "$p is not built in $E2E_DIST"
+  done
+}
+
+start_xvfb() {
+  local fdfile="$E2E_TMP/displayfd" cookie
+  cookie="$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
+  # The server takes every cookie of its -auth file; the client entry names the display,
+  # which only -displayfd tells.
+  touch "$E2E_TMP/xauth.server" "$E2E_TMP/xauth.client"
+  xauth -q -f "$E2E_TMP/xauth.server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+  start_bg "$E2E_OUT/xvfb.log" Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" \
+    -nolisten tcp -noreset -auth "$E2E_TMP/xauth.server" 3>"$fdfile"
+  local xvfb="$BG_PID"
+  poll_until 15 grep -q '^[0-9][0-9]*$' "$fdfile" ||
+    skip "Xvfb could not start: $(tail -n 3 "$E2E_OUT/xvfb.log" | tr '\n' ' ')"
+  is_running "$xvfb" || skip "Xvfb ended at start: $(tail -n 3 "$E2E_OUT/xvfb.log" | tr '\n' ' ')"
+  export DISPLAY=":$(cat "$fdfile")"
+  export XAUTHORITY="$E2E_TMP/xauth.client"
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+  poll_until 10 xprop -root _NET_SUPPORTED ||
+    poll_until 5 xwininfo -root ||
+    skip "Xvfb on $DISPLAY does not accept clients: $(tail -n 3 "$E2E_OUT/xvfb.log" | tr '\n' ' ')"
+  log "Xvfb on $DISPLAY"
+}
+
+wm_is_up() {
+  local wid
+  wid="$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')"
+  [ -n "$wid" ] && xprop -id "$wid" _NET_WM_NAME 2>/dev/null | grep -qi openbox
+}
+
+panel_is_up() { xdotool search --onlyvisible --class tint2 >/dev/null 2>&1; }
+
+start_desktop() {
+  start_bg "$E2E_OUT/openbox.log" openbox --sm-disable
+  wait_until 15 "openbox to manage the screen" wm_is_up
+  mkdir -p "$HOME/.config/tint2"
+  cp "$E2E_LIB/tint2rc" "$HOME/.config/tint2/tint2rc"
+  start_bg "$E2E_OUT/tint2.log" tint2 -c "$HOME/.config/tint2/tint2rc"
+  wait_until 15 "the tint2 panel to show" panel_is_up
+}
+
+# Call first thing: sets up folders, the X session and the copy of the program folder in $APP.
+e2e_begin() {
+  require_tools
+  [ -n "${E2E_DIST:-}" ] || fail "E2E_DIST is not set (run the test through ctest)"
+  : "${E2E_OUT:=$PWD/e2e-out/$E2E_NAME}"
+  : "${E2E_ARTIFACTS:=$E2E_OUT/artifacts}"
+  rm -rf "$E2E_OUT"
+  mkdir -p "$E2E_OUT"
+  E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/vornex-e2e.XXXXXX")"
+  trap cleanup EXIT
+  trap 'exit 143' TERM INT HUP
+
+  export HOME="$E2E_TMP/home"
+  export XDG_RUNTIME_DIR="$E2E_TMP/run"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  # Nothing of the caller's desktop may reach the programs.
+  unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER XDG_SESSION_TYPE DESKTOP_SESSION XDG_CURRENT_DESKTOP
+  export QT_QPA_PLATFORM=xcb
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+  APP="$E2E_TMP/app"
+  cp -a "$E2E_DIST" "$APP"
+
+  start_xvfb
+  start_desktop
+}
+
+# ---- programs -----------------------------------------------------------------------------
+
+# run_program NAME: starts $APP/NAME with $APP as its current directory; pid in PROGRAM_PID.
+run_program() {
+  local name="$1"
+  start_bg "$E2E_OUT/$name.$((++E2E_RUNS)).log" bash -c 'cd "$1" && exec "./$2"' run "$APP" "$name"
+  PROGRAM_PID="$BG_PID"
+}
+E2E_RUNS=0
+
+# Visible top-level windows of a process, one id a line (decimal).
+windows_of() { xdotool search --all --onlyvisible --pid "$1" 2>/dev/null || true; }
+
+# window_of PID [TITLE]: the first visible window of PID (whose title is TITLE when given).
+window_of() {
+  local pid="$1" title="${2:-}" w
+  for w in $(windows_of "$pid"); do
+    if [ -z "$title" ] || [ "$(window_title "$w")" = "$title" ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# window_named TITLE: the first visible window with exactly that title (for programs that do not
+# tell their pid).
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
+
+# wait_window SECONDS PID [TITLE]: waits for the window and leaves its id in WID.
+wait_window() {
+  local seconds="$1" pid="$2" title="${3:-}"
+  wait_until "$seconds" "a window${title:+ titled \"$title\"} of pid $pid" window_of "$pid" "$title"
+  WID="$(window_of "$pid" "$title")"
+}
+
+window_title() { xdotool getwindowname "$1" 2>/dev/null; }
+
+# Absolute place and size of a window: sets GEO_X GEO_Y GEO_W GEO_H.
+window_geometry() {
+  local info
+  info="$(xwininfo -id "$1")" || fail "window $1 has gone"
+  GEO_X="$(sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)$/\1/p' <<<"$info")"
+  GEO_Y="$(sed -n 's/^ *Absolute upper-left Y: *\(-*[0-9]*\)$/\1/p' <<<"$info")"
+  GEO_W="$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")"
+  GEO_H="$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")"
+}
+
+# The window's _NET_WM_STATE atoms, comma separated (empty when it has none).
+wm_state() { xprop -id "$1" -notype _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE = //p'; }
+
+has_wm_state() { wm_state "$1" | tr -d ' ' | tr ',' '\n' | grep -qx "$2"; }
+
+# click WID X Y: a left click at window-relative X, Y.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" && sleep 0.05 && xdotool click 1
+}
+
+# The text of a Qt message box: Qt copies title, text and buttons to the clipboard on Ctrl+C.
+message_box_text() {
+  local wid="$1"
+  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+  xdotool key --clearmodifiers ctrl+c
+  "$E2E_TOOLS/e2e_clipboard"
+}
+
+# screenshot WID FILE
+screenshot() { import -window "$1" "$2" 2>/dev/null || fail "could not take a screenshot of window $1"; }
+
+# ---- database -----------------------------------------------------------------------------
+
+# sql STATEMENTS: runs on the test's copy of data.db, prints the result rows ("|" between columns).
+sql() { sqlite3 -batch "$APP/data.db" "$1"; }
+
+E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+# ---- panel --------------------------------------------------------------------------------
+
+# How many pixels of one row near the top of the panel have the task-button colour of our
+# tint2rc: 0 without task buttons, about 150 (task_maximum_size) per button. The row lies above
+# the button captions; the tray at the right end is left out.
+task_button_pixels() {
+  local y=$((E2E_SCREEN_H - E2E_PANEL_H + 2)) w=$((E2E_SCREEN_W - 200))
+  import -window root -crop "${w}x1+0+${y}" +repage -depth 8 txt:- 2>/dev/null | grep -ci '#3366CC' || true
+}
+task_button_pixels_above() { [ "$(task_button_pixels)" -gt "$1" ]; }
