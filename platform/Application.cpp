@@ -28,9 +28,9 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
 
 void SetApplicationTitle(const QString &title)
 {
+    // Kept as ours only: Qt appends an application display name to every window title and
+    // message-box caption ("Cendrix — Vornex 配置", "删除软件 — Vornex 配置").
     g_title = title;
-    if (qApp)
-        QApplication::setApplicationDisplayName(title);
 }
 
 QString ApplicationTitle()
