@@ -1,0 +1,461 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "Colors.h"
+#include "Conversions.h"
+#include "DataFormat.h"
+#include "Shell.h"
+#include "Sqlite3Wrap.h"
+#include "WindowTraits.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QShowEvent>
+
+#include <memory>
+
+TForm1 *Form1 = nullptr;
+TSQLite3Database *Db = nullptr;
+TSQLite3Statement *Query = nullptr;
+TSQLite3Statement *SubQuery = nullptr;
+QString SkinName;
+QString SkinIni;
+Platform::RoundRectRegion WindowRgn;
+TmxHeader *NewHeader = nullptr;
+TmxButton *NewButton = nullptr;
+
+namespace {
+
+constexpr int kFormWidth = 174;
+constexpr int kDesignHeight = 673;
+constexpr int kDesignLeft = 1600;
+constexpr int kDesignTop = 132;
+
+// Everything the unit holds belongs to one form; a new form starts from nothing (the tests
+// build several in one process).
+void ResetUnitState()
+{
+    delete Db; // frees the statements still registered, Query and SubQuery among them
+    Db = nullptr;
+    Query = nullptr;
+    SubQuery = nullptr;
+    SkinName.clear();
+    SkinIni.clear();
+    WindowRgn = Platform::RoundRectRegion();
+    NewHeader = nullptr;
+    NewButton = nullptr;
+    Form1 = nullptr;
+}
+
+// A fixed statement of the switches and of the position: as the layer raises it when no
+// connection is open.
+void ExecuteFixed(const QString &sql)
+{
+    if (!Db)
+        throw ESQLite3Error(QStringLiteral("SQLite3 error: database is not connected."));
+    Db->Execute(sql);
+}
+
+// A check item whose handler sets the mark itself: QAction has already toggled it when
+// triggered comes, so that is undone before the handler looks.
+void BindCheckItem(QAction *item, QObject *context, void (TForm1::*handler)(), TForm1 *form)
+{
+    QObject::connect(item, &QAction::triggered, context, [item, handler, form](bool checked) {
+        item->setChecked(!checked);
+        Platform::Guarded([form, handler] { (form->*handler)(); });
+    });
+}
+
+QPixmap BuiltinPicture(const QString &path)
+{
+    // A missing picture becomes the list's blank image rather than a failure.
+    return QPixmap(path);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      m_imageList1(std::make_unique<TImageList>(24, 24)),
+      m_imageList2(std::make_unique<TImageList>(24, 24))
+{
+    ResetUnitState();
+    Form1 = this;
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vornex"));
+    setFixedWidth(kFormWidth);
+    resize(kFormWidth, kDesignHeight);
+    Platform::InstallScreenSnap(this);
+    move(kDesignLeft, kDesignTop);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Platform::ToQColor(Colors::clBtnFace));
+    palette.setColor(QPalette::WindowText, Platform::ToQColor(Colors::clWindowText));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    setFont(font);
+
+    ImageList1 = m_imageList1.get();
+    ImageList2 = m_imageList2.get();
+    for (int i = 0; i < 8; ++i)
+        ImageList2->Add(BuiltinPicture(QStringLiteral(":/artwork/builtin/%1.png").arg(i)));
+
+    Panel11 = new QWidget(this);
+    Panel11->setObjectName(QStringLiteral("Panel11"));
+
+    list1 = new TmxOutlookBarPro(Panel11);
+    list1->setObjectName(QStringLiteral("list1"));
+    list1->SetBackgroundStyle(TmxBackgroundStyle::btTransparent);
+    list1->Border() = TmxBorder{5, 5, 5, 5, 5};
+    TmxSettings &settings = list1->Settings();
+    settings.Height = 22;
+    settings.ButtonStyle = TmxButtonStyle::bsSmall;
+    settings.SmallHeight = 30;
+    settings.ButtonView = TmxButtonView::bvWindows2000;
+    settings.CaptionStyle = TmxCaptionStyle::csCustomDraw;
+    settings.ButtonUp.Style = TmxPictureStyle::btTileBitmap;
+    settings.ButtonUp.Bitmap = BuiltinPicture(QStringLiteral(":/artwork/header_tile.bmp"));
+    settings.Font = TmxFont{QStringLiteral("宋体"), -12, Colors::clWindow};
+    settings.ButtonFont = TmxFont{QStringLiteral("宋体"), -12, Colors::clWindowText};
+    settings.ButtonHighlightFont = TmxFont{QStringLiteral("宋体"), -12, Colors::clWindowText};
+    settings.XPColors = TmxXPColors{0xF7DBAD, 0xFFEFDE, 0xFFEFDE, false};
+    list1->SetEachHeaderSelection(false);
+    connect(list1, &TmxOutlookBarPro::Click, this, [this] { Platform::Guarded([this] { list1Click(); }); });
+    connect(list1, &TmxOutlookBarPro::MouseMove, this,
+            [this](Qt::KeyboardModifiers shift, int x, int y) {
+                Platform::Guarded([=, this] { list1MouseMove(shift, x, y); });
+            });
+
+    Label1 = new QLabel(QStringLiteral("Tarnelo"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->move(8, 8);
+    Label1->adjustSize();
+
+    BuildMenu();
+    m_popupMenu = suiPopupMenu1;
+    AlignControls();
+
+    Platform::Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        ResetUnitState();
+}
+
+void TForm1::BuildMenu()
+{
+    suiPopupMenu1 = new TsuiPopupMenu(this);
+    suiPopupMenu1->setObjectName(QStringLiteral("suiPopupMenu1"));
+    auto item = [](QMenu *menu, const char *name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    N5 = item(suiPopupMenu1, "N5", QStringLiteral("窗口置顶"));
+    N5->setCheckable(true);
+    N3 = item(suiPopupMenu1, "N3", QStringLiteral("退出时保存位置"));
+    N3->setCheckable(true);
+    N6 = suiPopupMenu1->addSeparator();
+    N6->setObjectName(QStringLiteral("N6"));
+
+    N7Menu = suiPopupMenu1->addSuiMenu(QStringLiteral("皮肤"));
+    N7 = N7Menu->menuAction();
+    N7->setObjectName(QStringLiteral("N7"));
+    N7->setEnabled(false); // until the skins folder is found
+    auto *skins = new QActionGroup(N7Menu);
+    skins->setExclusive(true);
+    QAction **skinItems[] = {&N10, &N11, &N21, &N22, &N23, &N24, &N25};
+    const char *skinNames[] = {"N10", "N11", "N21", "N22", "N23", "N24", "N25"};
+    for (int i = 0; i < 7; ++i) {
+        QAction *action = item(N7Menu, skinNames[i], DataFormat::kSkinNames.at(i));
+        action->setCheckable(true);
+        skins->addAction(action);
+        *skinItems[i] = action;
+    }
+
+    N8 = suiPopupMenu1->addSeparator();
+    N8->setObjectName(QStringLiteral("N8"));
+    N9 = item(suiPopupMenu1, "N9", QStringLiteral("退出"));
+
+    BindCheckItem(N5, this, &TForm1::N5Click, this);
+    BindCheckItem(N3, this, &TForm1::N3Click, this);
+    connect(N9, &QAction::triggered, this, [this] { Platform::Guarded([this] { N4Click(); }); });
+}
+
+void TForm1::AlignControls()
+{
+    // The client area inside the frame: below the 26-pixel title, between the 8-pixel borders.
+    Panel11->setGeometry(8, 26, std::max(0, width() - 16), std::max(0, height() - 34));
+    list1->setGeometry(Panel11->rect());
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    AlignControls();
+}
+
+void TForm1::FormCreate()
+{
+    // 0. Preparation (Qt paints every widget double-buffered already).
+    m_scratchIcon = QIcon();
+    m_imageIndex = 0;
+
+    // 1. Database and settings row.
+    LoadSettings();
+
+    // 2. Window region: the top corners rounded; the bottom ones stay square, as the region
+    //    reaches five pixels below the window.
+    WindowRgn = Platform::CreateRoundRectRgn(0, 0, width() + 1, height() + 5, 9, 9);
+    setMask(WindowRgn.toRegion());
+
+    // 3. Skin.
+
+    // 4. Categories and program buttons.
+    BuildCategoryBar();
+
+    // 5. Tray icon and its hint.
+}
+
+void TForm1::LoadSettings()
+{
+    using namespace DataFormat::Settings;
+    Db = new TSQLite3Database();
+    Db->Open(DataFormat::kDatabaseFile, 0);
+    Query = Db->Prepare(QStringLiteral("select * from 设置;"));
+    StatementGuard guard(Query);
+    while (Query->Step() == SqlResult::Row) {
+        Label1->setText(Query->ColumnText(Title));
+        Label1->adjustSize();
+        SkinName = Query->ColumnText(Skin);
+        resize(width(), Platform::StrToInt(Query->ColumnText(Height)));
+        AlignControls();
+
+        const QString savedTop = Query->ColumnText(SavedTop);
+        if (!savedTop.isEmpty()) {
+            move(x(), Platform::StrToInt(savedTop));
+            move(Platform::StrToInt(Query->ColumnText(SavedLeft)), y());
+        } else {
+            move(x(), 20);
+            move(Platform::PrimaryScreenRect().width() - width() - 20, y());
+        }
+
+        if (!DataFormat::IsFlagOn(Query->ColumnText(RightMenu))) {
+            m_popupMenu = nullptr;
+        } else {
+            // Both items are unchecked here, so each call turns its switch on and stores it.
+            if (DataFormat::IsFlagOn(Query->ColumnText(StayOnTop)))
+                N5Click();
+            if (DataFormat::IsFlagOn(Query->ColumnText(SavePosition)))
+                N3Click();
+        }
+    }
+}
+
+std::optional<int> BuiltinIconFor(const QString &target)
+{
+    auto begins = [&target](const char *prefix) {
+        return target.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+    };
+    if (begins("http://") || begins("https://") || begins("www."))
+        return 0; // web page
+    if (!begins("::{"))
+        return std::nullopt;
+
+    struct ShellFolder
+    {
+        const char *id;
+        int icon;
+    };
+    static constexpr ShellFolder kShellFolders[] = {
+        {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", 2}, // computer
+        {"::{450D8FBA-AD25-11D0-98A8-0800361B1103}", 4}, // documents
+        {"::{21EC2020-3AEA-1069-A2DD-08002B30309D}", 3}, // control panel
+        {"::{208D2C60-3AEA-1069-A2D7-08002B30309D}", 6}, // network
+        {"::{645ff040-5081-101b-9f08-00aa002f954e}", 7}, // recycle bin
+        {"::{2227a280-3aea-1069-a2de-08002b30309d}", 5}, // printers
+    };
+    for (const ShellFolder &folder : kShellFolders)
+        if (begins(folder.id))
+            return folder.icon;
+    return 1; // any other shell folder
+}
+
+QIcon GetShellIcon(const QString &path)
+{
+    return Platform::ShellIconFor(path);
+}
+
+void TForm1::AddButtonIcon(const QString &target)
+{
+    if (const std::optional<int> builtin = BuiltinIconFor(target)) {
+        ImageList2->GetIcon(*builtin, m_scratchIcon);
+        ImageList1->AddIcon(m_scratchIcon);
+    } else {
+        ImageList1->AddIcon(GetShellIcon(target)); // a null icon adds the blank image
+    }
+}
+
+void TForm1::BuildCategoryBar()
+{
+    using namespace DataFormat;
+    int categoryCount = 0;
+    {
+        TSQLite3Statement *counter = Db->Prepare(QStringLiteral("select * from 分类;"));
+        StatementGuard guard(counter);
+        while (counter->Step() == SqlResult::Row)
+            ++categoryCount;
+    }
+
+    Query = Db->Prepare(QStringLiteral("select * from 分类 order by 排序;"));
+    for (int i = 0; i < categoryCount; ++i) {
+        Query->Step();
+        NewHeader = list1->AddHeader();
+        NewHeader->SetCaption(Query->ColumnText(Category::Name));
+
+        int entryCount = 0;
+        {
+            TSQLite3Statement *counter =
+                Db->Prepare(QStringLiteral("select count(*) from 软件 where 分类=?;"));
+            StatementGuard guard(counter);
+            counter->BindText(1, NewHeader->Caption());
+            counter->Step();
+            entryCount = Platform::StrToInt(counter->ColumnText(0));
+        }
+
+        // The previous category's rows are read to the end; its statement can go.
+        delete SubQuery;
+        SubQuery = nullptr;
+        SubQuery = Db->Prepare(QStringLiteral("select * from 软件 where 分类=? order by 排序;"));
+        SubQuery->BindText(1, NewHeader->Caption());
+        TmxHeader *header = list1->Header(i);
+        for (int j = 0; j < entryCount; ++j) {
+            SubQuery->Step();
+            NewButton = header->AddButton();
+            NewButton->SetCaption(QLatin1Char(' ') + SubQuery->ColumnText(Program::Name));
+            const LaunchEntry entry{SubQuery->ColumnText(Program::Target),
+                                    SubQuery->ColumnText(Program::Parameters)};
+            NewButton->SetHint(entry.target + QLatin1Char('|') + entry.parameters);
+            NewButton->SetData(QVariant::fromValue(entry));
+            NewButton->SetOnClick([this](TmxButton *sender) {
+                Platform::Guarded([this, sender] { _button_click(sender); });
+            });
+            AddButtonIcon(entry.target);
+            header->SetSmallImages(ImageList1);
+            header->Button(j)->SetImageIndex(m_imageIndex);
+            ++m_imageIndex;
+        }
+    }
+
+    list1->SetActiveHeader(list1->Header(0));
+    for (int i = 0; i < list1->HeaderCount(); ++i)
+        list1->Header(i)->SetBackgroundStyle(TmxBackgroundStyle::btTransparent);
+}
+
+void TForm1::_button_click(TmxButton *Sender)
+{
+    if (!Sender)
+        return;
+    // A failed launch is silent: whatever goes wrong ends the click here.
+    try {
+        FClickedButton = Sender;
+        const QVariant data = Sender->Data();
+        if (!data.canConvert<LaunchEntry>())
+            return;
+        const LaunchEntry entry = data.value<LaunchEntry>();
+        Platform::ShellExecute(this, QStringLiteral("open"), entry.target, entry.parameters);
+    } catch (...) {
+    }
+}
+
+void TForm1::list1Click()
+{
+    for (int i = 0; i < list1->HeaderCount(); ++i)
+        list1->Header(i)->SetAllowSelected(true);
+}
+
+void TForm1::list1MouseMove(Qt::KeyboardModifiers, int, int)
+{
+    // Re-arms the auto-hide watcher once docking is in place.
+}
+
+void TForm1::N5Click()
+{
+    if (N5->isChecked()) {
+        N5->setChecked(false);
+        Platform::SetStayOnTop(this, false);
+        ExecuteFixed(QStringLiteral("update 设置 set n3=0;"));
+    } else {
+        Platform::SetStayOnTop(this, true);
+        N5->setChecked(true);
+        ExecuteFixed(QStringLiteral("update 设置 set n3=1;"));
+    }
+}
+
+void TForm1::N3Click()
+{
+    if (N3->isChecked()) {
+        N3->setChecked(false);
+        ExecuteFixed(QStringLiteral("update 设置 set n4=0;"));
+    } else {
+        N3->setChecked(true);
+        ExecuteFixed(QStringLiteral("update 设置 set n4=1;"));
+    }
+}
+
+void TForm1::N4Click()
+{
+    close();
+}
+
+void TForm1::FormShow()
+{
+    Platform::KeepOffTaskbar(this);
+}
+
+void TForm1::FormClose()
+{
+    if (N3->isChecked())
+        ExecuteFixed(QStringLiteral("Update 设置 set n1='") + QString::number(y())
+                     + QStringLiteral("' ,n2='") + QString::number(x()) + QStringLiteral("' ;"));
+    delete Db; // frees Query and SubQuery with it
+    Db = nullptr;
+    Query = nullptr;
+    SubQuery = nullptr;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Platform::Guarded([this] { FormShow(); });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A failing save keeps the window and the connection; a later close tries again.
+    if (!Platform::Guarded([this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_popupMenu)
+        m_popupMenu->popup(event->globalPos());
+    event->accept();
+}

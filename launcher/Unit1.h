@@ -1,0 +1,116 @@
+#pragma once
+
+// The launcher form: a narrow frameless bar window whose category bar lists the program
+// entries of "data.db"; a click on a button opens the entry through the shell.
+
+#include "ImageList.h"
+#include "OutlookBar.h"
+#include "SuiPopupMenu.h"
+#include "WindowRegion.h"
+
+#include <QIcon>
+#include <QMetaType>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class TSQLite3Database;
+class TSQLite3Statement;
+
+// What a program button opens: kept as two values, so any character (a "|" included) passes
+// through to the shell untouched.
+struct LaunchEntry
+{
+    QString target;
+    QString parameters;
+};
+Q_DECLARE_METATYPE(LaunchEntry)
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // --- Components -----------------------------------------------------------------------
+    QWidget *Panel11 = nullptr;          // client area; the frame's pictures come around it
+    QLabel *Label1 = nullptr;            // the title
+    TmxOutlookBarPro *list1 = nullptr;   // the category bar
+    TImageList *ImageList1 = nullptr;    // one picture per program button, in build order
+    TImageList *ImageList2 = nullptr;    // BuiltinIcons
+
+    TsuiPopupMenu *suiPopupMenu1 = nullptr;
+    QAction *N5 = nullptr;  // 窗口置顶
+    QAction *N3 = nullptr;  // 退出时保存位置
+    QAction *N6 = nullptr;  // separator
+    QAction *N7 = nullptr;  // 皮肤 (its submenu: N7Menu)
+    TsuiPopupMenu *N7Menu = nullptr;
+    QAction *N10 = nullptr, *N11 = nullptr, *N21 = nullptr, *N22 = nullptr, *N23 = nullptr,
+            *N24 = nullptr, *N25 = nullptr; // the seven skins, in menu order
+    QAction *N8 = nullptr;  // separator
+    QAction *N9 = nullptr;  // 退出
+
+    // The window's right-click menu; none when the settings turn it off.
+    TsuiPopupMenu *PopupMenu() const { return m_popupMenu; }
+
+    // --- Handlers --------------------------------------------------------------------------
+    void FormCreate();
+    void FormShow();
+    // Raises when the position cannot be saved: the close must not complete then.
+    void FormClose();
+    void N5Click();
+    void N3Click();
+    void N4Click();
+    void _button_click(TmxButton *Sender);
+    void list1Click();
+    void list1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+
+    TmxButton *ClickedButton() const { return FClickedButton; }
+
+signals:
+    // The close completed: the program ends (a tool window does not end it by itself).
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void BuildMenu();
+    void AlignControls();
+    void LoadSettings();
+    void BuildCategoryBar();
+    void AddButtonIcon(const QString &target);
+
+    std::unique_ptr<TImageList> m_imageList1;
+    std::unique_ptr<TImageList> m_imageList2;
+    TmxButton *FClickedButton = nullptr;
+    TsuiPopupMenu *m_popupMenu = nullptr;
+    int m_imageIndex = 0;  // running index of program icons, over all categories
+    QIcon m_scratchIcon;   // carries each copy of a built-in icon
+};
+
+// The index of the built-in icon a target gets by its prefix (letter case ignored), or none
+// when the shell's icon for the target is asked instead.
+std::optional<int> BuiltinIconFor(const QString &target);
+
+// The shell's icon for a path; a null icon when it has none.
+QIcon GetShellIcon(const QString &path);
+
+// --- Module-level state of the launcher form ---------------------------------------------
+extern TForm1 *Form1;
+extern TSQLite3Database *Db;
+extern TSQLite3Statement *Query;    // the settings row, then the ordered categories
+extern TSQLite3Statement *SubQuery; // the per-category queries
+extern QString SkinName;
+extern QString SkinIni;             // the current skin's settings file
+extern Platform::RoundRectRegion WindowRgn;
+extern TmxHeader *NewHeader;
+extern TmxButton *NewButton;
