@@ -7,7 +7,7 @@
 #   E2E_DIST       the build's program folder (Tarnelo, Cendrix, data.db, skins, ...)
 #   E2E_OUT        this test's output folder (logs, screenshots); emptied at the start
 #   E2E_ARTIFACTS  folder that keeps screenshots worth looking at after the run
-#   E2E_TOOLS      folder of the small helper programs (e2e_clipboard)
+#   E2E_PLUGINS    Qt plugin folder holding the message-box probe (styles/libe2e_probe.so)
 # Exit codes: 0 pass, 1 fail (with "FAIL: ..." saying what differed), 77 skipped (with why).
 
 set -euo pipefail
@@ -184,6 +184,12 @@ e2e_begin() {
   # Nothing of the caller's desktop may reach the programs.
   unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER XDG_SESSION_TYPE DESKTOP_SESSION XDG_CURRENT_DESKTOP
   export QT_QPA_PLATFORM=xcb
+  # The probe style draws as Fusion, Qt's default here, and records every message box shown.
+  if [ -n "${E2E_PLUGINS:-}" ] && [ -e "$E2E_PLUGINS/styles/libe2e_probe.so" ]; then
+    export QT_PLUGIN_PATH="$E2E_PLUGINS" QT_STYLE_OVERRIDE=e2eprobe
+  fi
+  export E2E_PROBE_LOG="$E2E_OUT/message-boxes.log"
+  : >"$E2E_PROBE_LOG"
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
   APP="$E2E_TMP/app"
@@ -251,12 +257,31 @@ click() {
   xdotool mousemove --window "$1" "$2" "$3" && sleep 0.05 && xdotool click 1
 }
 
-# The text of a Qt message box: Qt copies title, text and buttons to the clipboard on Ctrl+C.
-message_box_text() {
-  local wid="$1"
-  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
-  xdotool key --clearmodifiers ctrl+c
-  "$E2E_TOOLS/e2e_clipboard"
+# ---- message boxes ------------------------------------------------------------------------
+# The probe writes one line per box shown: caption TAB text TAB buttons TAB icon (line breaks
+# of the text as \n).
+
+# Marks the boxes seen so far; box_since_mark looks only at later ones.
+mark_boxes() { BOX_MARK="$(wc -l <"$E2E_PROBE_LOG")"; }
+BOX_MARK=0
+
+# box_since_mark CAPTION: the newest record of a box captioned CAPTION shown since the mark.
+box_since_mark() {
+  tail -n +"$((BOX_MARK + 1))" "$E2E_PROBE_LOG" | awk -F '\t' -v c="$1" '$1 == c' | tail -n 1 | grep .
+}
+
+# wait_box SECONDS PID CAPTION: waits for PID's box CAPTION; leaves its window in WID and its
+# text, buttons and icon in BOX_TEXT, BOX_BUTTONS, BOX_ICON.
+wait_box() {
+  local seconds="$1" pid="$2" caption="$3" record
+  wait_window "$seconds" "$pid" "$caption"
+  [ -n "${QT_STYLE_OVERRIDE:-}" ] || fail "the message-box probe is not built ($E2E_PLUGINS)"
+  poll_until 5 box_since_mark "$caption" ||
+    fail "the box \"$caption\" showed, but the probe recorded none (does the program set its own style?)"
+  record="$(box_since_mark "$caption")"
+  BOX_TEXT="$(cut -f 2 <<<"$record")"
+  BOX_BUTTONS="$(cut -f 3 <<<"$record")"
+  BOX_ICON="$(cut -f 4 <<<"$record")"
 }
 
 # screenshot WID FILE

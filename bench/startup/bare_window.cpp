@@ -1,0 +1,17 @@
+// The floor of the start-up benchmark: a bare Qt Widgets window of the launcher's size that
+// quits at its first paint.
+#include "FirstPaint.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(174, 639);
+    window.setWindowTitle(QStringLiteral("bare"));
+    StartupBench::QuitAfterFirstPaint(&window);
+    window.show();
+    return app.exec();
+}
