@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -35,7 +36,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && !m_seen && widget && widget->isWindow()) {
             m_seen = true;
             // The paint event arrives before the window and its children draw; a zero timer
             // runs once the whole backing store has been painted and flushed to the server.
@@ -54,9 +56,9 @@ private:
 
 } // namespace
 
-void QuitAfterFirstPaint(QWidget *window)
+void WatchFirstPaint()
 {
-    window->installEventFilter(new FirstPaintWatch(window));
+    QCoreApplication::instance()->installEventFilter(new FirstPaintWatch(QCoreApplication::instance()));
 }
 
 } // namespace StartupBench

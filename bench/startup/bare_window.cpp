@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QWidget>
 
+static void WatchFirstPaint()
+{
+    StartupBench::WatchFirstPaint();
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchFirstPaint)
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(174, 639);
     window.setWindowTitle(QStringLiteral("bare"));
-    StartupBench::QuitAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }

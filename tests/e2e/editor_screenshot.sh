@@ -36,3 +36,4 @@ done
 mkdir -p "$E2E_ARTIFACTS"
 cp "$shot" "$E2E_ARTIFACTS/cendrix-shipped.png"
 log "screenshot: $E2E_ARTIFACTS/cendrix-shipped.png ($(colours_in "$shot") colours)"
+e2e_end

@@ -57,3 +57,4 @@ wait_window 20 "$editor" Cendrix
 
 expect_refusal Tarnelo "提醒" "$LOCKED"
 still_running "$editor" Cendrix
+e2e_end

@@ -14,3 +14,4 @@ poll_until 10 task_button_pixels_above 50 ||
 pixels="$(task_button_pixels)"
 [ "$pixels" -le 150 ] || fail "one normal window gave $pixels task-button pixels, more than one button"
 log "one task button = $pixels pixels"
+e2e_end

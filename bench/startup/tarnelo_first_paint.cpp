@@ -1,0 +1,17 @@
+// The launcher's own program entry, unchanged, with the stop watch hooked into the making of
+// its application object: it quits at the first paint of the launcher's window.
+#include "FirstPaint.h"
+#include "TarneloMain.h"
+
+#include <QCoreApplication>
+
+static void WatchFirstPaint()
+{
+    StartupBench::WatchFirstPaint();
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchFirstPaint)
+
+int main(int argc, char **argv)
+{
+    return TarneloMain(argc, argv);
+}
