@@ -1,16 +1,139 @@
 #include "Shell.h"
 
-// Placeholder until the shell layer lands.
+#include "Application.h"
+#include "ProcessSpawn.h"
+#include "ShellPlan.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+
 namespace Platform {
+
 namespace {
+
 ShellHandler g_handler;
+
+// The box names the target by its file name; a web address or shell folder by itself.
+QString TargetCaption(const QString &target)
+{
+    const QString name = QFileInfo(target).fileName();
+    return name.isEmpty() || target.contains(QLatin1String("://")) || target.startsWith(QLatin1String("::"))
+               ? target
+               : name;
 }
-void SetShellHandler(ShellHandler handler) { g_handler = std::move(handler); }
+
+QString FailureText(ShellFailure failure, const QString &target, int error)
+{
+    switch (failure) {
+    case ShellFailure::NotFound:
+        return QStringLiteral("找不到“%1”。请确定文件名是否正确，然后再试一次。").arg(target);
+    case ShellFailure::NoProgram:
+        return QStringLiteral("无法打开“%1”：这台电脑上没有可以打开它的程序。").arg(target);
+    case ShellFailure::UnknownShellFolder:
+        return QStringLiteral("无法打开“%1”：这不是一个已知的系统文件夹。").arg(target);
+    case ShellFailure::StartFailed:
+        return QStringLiteral("无法启动“%1”（%2）。")
+            .arg(target, QString::fromLocal8Bit(std::strerror(error)));
+    case ShellFailure::None:
+        break;
+    }
+    return {};
+}
+
+void ShowCannotOpen(QWidget *owner, const QString &target, ShellFailure failure, int error = 0)
+{
+    MessageRequest request;
+    request.owner = owner;
+    request.caption = TargetCaption(target);
+    request.text = FailureText(failure, target, error);
+    request.icon = MessageIcon::Error;
+    ShowMessage(request);
+}
+
+} // namespace
+
+void SetShellHandler(ShellHandler handler)
+{
+    g_handler = std::move(handler);
+}
+
 void ShellExecute(QWidget *owner, const QString &verb, const QString &file, const QString &parameters)
 {
-    if (g_handler)
+    if (g_handler) {
         g_handler(ShellRequest{owner, verb, file, parameters});
+        return;
+    }
+    // "open" is the only verb we have; an empty verb means the default one, which is "open".
+    if (!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) {
+        ShowCannotOpen(owner, file, ShellFailure::NoProgram);
+        return;
+    }
+    const ShellPlan plan = PlanShellOpen(file, parameters, ShellEnvironment::System());
+    if (plan.failure != ShellFailure::None) {
+        ShowCannotOpen(owner, file, plan.failure);
+        return;
+    }
+    if (const int error = SpawnDetached(plan.program, plan.arguments, plan.workingDirectory))
+        ShowCannotOpen(owner, file, ShellFailure::StartFailed, error);
 }
-QStringList SplitShellWords(const QString &text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-QIcon ShellIconFor(const QString &) { return QIcon(); }
+
+QStringList SplitShellWords(const QString &text)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false; // a quoted empty text is a word too
+    enum class Quote { None, Single, Double } quote = Quote::None;
+
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool hasNext = i + 1 < text.size();
+        switch (quote) {
+        case Quote::Single:
+            if (c == QLatin1Char('\''))
+                quote = Quote::None;
+            else
+                word += c;
+            continue;
+        case Quote::Double:
+            if (c == QLatin1Char('"')) {
+                quote = Quote::None;
+            } else if (c == QLatin1Char('\\') && hasNext
+                       && QStringLiteral("$`\"\\\n").contains(text[i + 1])) {
+                if (text[++i] != QLatin1Char('\n'))
+                    word += text[i];
+            } else {
+                word += c;
+            }
+            continue;
+        case Quote::None:
+            break;
+        }
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == QLatin1Char('\'')) {
+            quote = Quote::Single;
+        } else if (c == QLatin1Char('"')) {
+            quote = Quote::Double;
+        } else if (c == QLatin1Char('\\') && hasNext) {
+            if (text[++i] != QLatin1Char('\n')) // backslash-newline joins lines
+                word += text[i];
+            else if (word.isEmpty())
+                inWord = false;
+        } else {
+            word += c; // a lone trailing backslash stays itself
+        }
+    }
+    // An unclosed quote runs to the end of the text.
+    if (inWord)
+        words << word;
+    return words;
+}
+
 } // namespace Platform

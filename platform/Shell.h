@@ -21,18 +21,22 @@ struct ShellRequest
 
 // Opens the target. A web address opens in the browser, a shell folder its Linux counterpart,
 // an executable runs detached with its parameters (no shell, current directory), a .desktop
-// file by its Exec line, anything else with the desktop's default application. A target that
-// cannot be opened shows the shell layer's own message box, owned by `owner`.
+// file by its Exec line, anything else with the desktop's default application. A leading "~"
+// is the home folder; other relative targets are taken from the current directory. A target
+// that cannot be opened shows the shell layer's own error box, owned by `owner` and captioned
+// with the target's file name (a web address or shell folder: the target itself).
 // Tests install a handler that records the request instead (an empty one restores the shell).
+// The planning half is in ShellPlan.h.
 using ShellHandler = std::function<void(const ShellRequest &)>;
 void SetShellHandler(ShellHandler handler);
 void ShellExecute(QWidget *owner, const QString &verb, const QString &file, const QString &parameters);
 
-// POSIX shell word splitting, without expansion: blanks separate, quotes and backslashes group.
+// POSIX shell word splitting, without expansion: blanks separate, quotes and backslashes group,
+// "|", "$", "*" and "~" are plain characters. An unclosed quote runs to the end of the text.
 QStringList SplitShellWords(const QString &text);
 
 // The icon the desktop shows for the path (MIME type, folder, a .desktop file's Icon), or a
-// null QIcon when the path does not exist. Cached per icon name.
+// null QIcon when the path does not exist. Cached per icon name. UI thread only.
 QIcon ShellIconFor(const QString &path);
 
 } // namespace Platform

@@ -1,0 +1,100 @@
+#include "Shell.h"
+#include "ShellIcon.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ShellIconTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "shell_icon_test";
+        static char *argv[] = {name, nullptr};
+        if (!qApp)
+            s_app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { s_app.reset(); }
+
+    void Write(const QString &name, const QByteArray &content, bool executable = false)
+    {
+        ASSERT_TRUE(WriteTestFile(m_folder.file(name), content, executable));
+    }
+
+    static inline std::unique_ptr<QGuiApplication> s_app;
+    TempFolder m_folder;
+};
+
+TEST_F(ShellIconTest, FoldersAndFilesGetTheirThemeIcons)
+{
+    QDir(m_folder.path()).mkpath(QStringLiteral("a"));
+    QDir(m_folder.path()).mkpath(QStringLiteral("b"));
+    Write(QStringLiteral("one.txt"), "x");
+    Write(QStringLiteral("tool"), "#!/bin/sh\n", true);
+
+    const QIcon folder = Platform::ShellIconFor(m_folder.file("a"));
+    ASSERT_FALSE(folder.isNull());
+    EXPECT_FALSE(folder.pixmap(24, 24).isNull());
+    EXPECT_FALSE(Platform::ShellIconFor(QStringLiteral("one.txt")).isNull()); // relative path
+    EXPECT_FALSE(Platform::ShellIconFor(QStringLiteral("tool")).isNull());
+    EXPECT_FALSE(Platform::ShellIconFor(QStringLiteral("~")).isNull());
+    // Without a desktop session the theme is Adwaita, which we ship with.
+    EXPECT_EQ(QIcon::themeName(), QStringLiteral("Adwaita"));
+}
+
+TEST_F(ShellIconTest, MissingPathHasNoIcon)
+{
+    EXPECT_TRUE(Platform::ShellIconFor(m_folder.file("missing.exe")).isNull());
+    EXPECT_TRUE(Platform::ShellIconFor(QStringLiteral("missing/relative")).isNull());
+    EXPECT_TRUE(Platform::ShellIconFor(QString()).isNull());
+}
+
+TEST_F(ShellIconTest, DesktopFileGivesItsOwnIcon)
+{
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(m_folder.file("red.png")));
+    Write(QStringLiteral("byfile.desktop"),
+          "[Desktop Entry]\nType=Application\nExec=true\nIcon=" + m_folder.file("red.png").toUtf8() + "\n");
+    Write(QStringLiteral("byname.desktop"), "[Desktop Entry]\nType=Application\nExec=true\nIcon=folder\n");
+    QDir(m_folder.path()).mkpath(QStringLiteral("dir"));
+
+    const QImage drawn = Platform::ShellIconFor(QStringLiteral("byfile.desktop")).pixmap(16, 16).toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.pixelColor(8, 8), QColor(Qt::red));
+    // An icon name is looked up in the theme, like any other: here the folder icon.
+    EXPECT_EQ(Platform::ShellIconFor(QStringLiteral("byname.desktop")).cacheKey(),
+              Platform::ShellIconFor(QStringLiteral("dir")).cacheKey());
+}
+
+// Entries of one kind share one icon: the theme is asked once per icon name, not per path.
+TEST_F(ShellIconTest, RepeatedLookupsComeFromTheCache)
+{
+    for (int i = 0; i < 100; ++i) {
+        Write(QStringLiteral("doc%1.txt").arg(i), "x");
+        Write(QStringLiteral("run%1").arg(i), "#!/bin/sh\n", true);
+        QDir(m_folder.path()).mkpath(QStringLiteral("dir%1").arg(i));
+    }
+    const int before = Platform::ShellIconThemeLookups();
+    for (const char *pattern : {"doc%1.txt", "run%1", "dir%1"}) {
+        const qint64 first = Platform::ShellIconFor(QString::fromLatin1(pattern).arg(0)).cacheKey();
+        for (int i = 1; i < 100; ++i)
+            EXPECT_EQ(Platform::ShellIconFor(QString::fromLatin1(pattern).arg(i)).cacheKey(), first) << pattern;
+    }
+    // Three kinds: a text file, a program, a folder; a lookup may try a fallback name too.
+    EXPECT_LE(Platform::ShellIconThemeLookups() - before, 6);
+    EXPECT_NE(Platform::ShellIconFor(QStringLiteral("doc0.txt")).cacheKey(),
+              Platform::ShellIconFor(QStringLiteral("dir0")).cacheKey());
+}
+
+} // namespace
