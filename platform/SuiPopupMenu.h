@@ -5,6 +5,7 @@
 
 #include "Colors.h"
 
+#include <QFont>
 #include <QMenu>
 
 class TsuiPopupMenu : public QMenu
@@ -32,17 +33,26 @@ public:
     explicit TsuiPopupMenu(QWidget *parent = nullptr);
 
     // Read whenever the menu draws, so a change shows the next time it opens. Submenus made
-    // with addSuiMenu share the style of their top menu.
+    // with addSuiMenu share the style of their top menu. (This hides QWidget::style(); the
+    // menu's QStyle is QMenu::style().)
     Style &style();
     const Style &style() const;
 
     TsuiPopupMenu *addSuiMenu(const QString &title);
+
+    // The items' font: FontName at FontSize points, as pixels at the design's 96 dots per inch
+    // (9 points are 12 pixels).
+    QFont itemFont() const;
+
+    static constexpr int kFrameWidth = 1; // the BorderColor frame around all items
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     TsuiPopupMenu(TsuiPopupMenu *top, QWidget *parent);
+    void installMenuStyle();
+
     TsuiPopupMenu *m_top = nullptr; // the menu whose style this one uses
     Style m_style;
 };
