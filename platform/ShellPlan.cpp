@@ -71,6 +71,14 @@ const char *const kNetwork = "208D2C60-3AEA-1069-A2D7-08002B30309D";
 const char *const kRecycleBin = "645FF040-5081-101B-9F08-00AA002F954E";
 const char *const kPrinters = "2227A280-3AEA-1069-A2DE-08002B30309D";
 
+// The class identifier of a "::{…}" target, in upper case; empty when there is none.
+QString ShellFolderId(const QString &target)
+{
+    if (!target.startsWith(QLatin1String("::{")) || !target.endsWith(QLatin1Char('}')))
+        return {};
+    return target.mid(3, target.size() - 4).toUpper();
+}
+
 ShellPlan PlanShellFolder(const QString &id, const ShellEnvironment &env)
 {
     const auto is = [&](const char *known) { return id == QLatin1String(known); };
@@ -134,8 +142,11 @@ ShellPlan PlanDesktopFile(const QString &file, const ShellEnvironment &env)
     if (words.isEmpty())
         return Fail(ShellFailure::NoProgram);
     const QString name = words.takeFirst();
-    const QString program = name.contains(QLatin1Char('/')) ? (QFileInfo(name).isExecutable() ? name : QString())
-                                                            : env.findProgram(name);
+    QString program;
+    if (!name.contains(QLatin1Char('/')))
+        program = env.findProgram(name);
+    else if (QFileInfo(name).isExecutable())
+        program = name;
     if (program.isEmpty())
         return Fail(ShellFailure::NoProgram);
     QString folder = env.currentFolder;
@@ -163,13 +174,6 @@ ShellEnvironment ShellEnvironment::System()
                       + QStringLiteral("/Trash/files");
     env.findProgram = [](const QString &name) { return QStandardPaths::findExecutable(name); };
     return env;
-}
-
-QString ShellFolderId(const QString &target)
-{
-    if (!target.startsWith(QLatin1String("::{")) || !target.endsWith(QLatin1Char('}')))
-        return {};
-    return target.mid(3, target.size() - 4).toUpper();
 }
 
 ShellPlan PlanShellOpen(const QString &file, const QString &parameters, const ShellEnvironment &env)

@@ -41,7 +41,4 @@ struct ShellPlan
 // `file` and `parameters` as the launcher hands them to the shell's "open".
 ShellPlan PlanShellOpen(const QString &file, const QString &parameters, const ShellEnvironment &env);
 
-// Canonical class identifiers of the shell folders we map, in upper case.
-QString ShellFolderId(const QString &target); // "" when `target` is no "::{…}" text
-
 } // namespace Platform

@@ -219,9 +219,10 @@ void TsuiPopupMenu::paintEvent(QPaintEvent *event)
             shortcut = action->shortcut().toString(QKeySequence::NativeText);
         const QRect textRect = r.adjusted(s.BarWidth + kTextGap, 0, -kRightMargin, 0);
         p.setPen(textColor);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic | Qt::TextSingleLine, text);
+        constexpr int kLine = Qt::AlignVCenter | Qt::TextSingleLine;
+        p.drawText(textRect, Qt::AlignLeft | Qt::TextHideMnemonic | kLine, text);
         if (!shortcut.isEmpty())
-            p.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcut);
+            p.drawText(textRect, Qt::AlignRight | kLine, shortcut);
         if (action->menu())
             DrawSubmenuArrow(p, r, textColor);
     }
