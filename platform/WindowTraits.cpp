@@ -5,6 +5,7 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -64,7 +65,7 @@ void KeepOffTaskbar(QWidget *window)
     const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                                  internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
 
-    if (window->isVisible()) {
+    if (window->windowHandle()->isVisible()) {
         // A mapped window asks the window manager (EWMH client message, action "add").
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         xcb_client_message_event_t event = {};
@@ -99,6 +100,13 @@ void KeepOffTaskbar(QWidget *window)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                         uint32_t(atoms.size()), atoms.constData());
     xcb_flush(c);
+
+    // Qt 6.4 rewrites _NET_WM_STATE as it maps the window and drops the atoms it does not
+    // manage (later versions keep them): ask once more as a mapped window, after the map.
+    QTimer::singleShot(0, window, [window] {
+        if (window->windowHandle() && window->windowHandle()->isVisible())
+            KeepOffTaskbar(window);
+    });
 }
 
 QRect PrimaryScreenRect()
