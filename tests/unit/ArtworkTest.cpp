@@ -1,6 +1,9 @@
 // The built-in pictures as the programs find them: linked in through vornex_artwork alone.
 
+#include "DesktopEntry.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QString>
@@ -120,6 +123,24 @@ TEST(Artwork, ProgramIconsAreLargeEnoughForTheTray)
     }
     EXPECT_EQ(QImage(QStringLiteral(":/artwork/icons/tarnelo_16.png")).size(), QSize(16, 16));
     EXPECT_EQ(QImage(QStringLiteral(":/artwork/icons/cendrix_128.png")).size(), QSize(128, 128));
+}
+
+// The shipped .desktop files start each program from the program folder, with its icon.
+TEST(Artwork, DesktopFilesStartTheProgramsInTheirFolder)
+{
+    const QString dist = QStringLiteral(VORNEX_DIST_DIR);
+    for (const char *program : {"Tarnelo", "Cendrix"}) {
+        const QString name = QString::fromLatin1(program);
+        SCOPED_TRACE(program);
+        const auto entry = Platform::ReadDesktopEntry(dist + QLatin1Char('/') + name.toLower()
+                                                      + QStringLiteral(".desktop"));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->type, QStringLiteral("Application"));
+        EXPECT_EQ(Platform::DesktopExecArguments(entry->exec), QStringList{dist + QLatin1Char('/') + name});
+        EXPECT_EQ(entry->path, dist);
+        EXPECT_EQ(entry->icon, dist + QStringLiteral("/icons/") + name.toLower() + QStringLiteral(".png"));
+        EXPECT_TRUE(QFileInfo(entry->icon).isFile());
+    }
 }
 
 } // namespace
