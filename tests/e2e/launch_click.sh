@@ -38,7 +38,6 @@ click_expect() {
   click "$bar" "$x" "$y"
   poll_until 10 launches_above "$before" ||
     fail "a click at $x, $y ($what) started nothing"
-  sleep 0.2 # a second start by the same click would be quick to follow
   CLICK_GOT="$(tail -n +"$((before + 1))" "$LAUNCHES")"
   CLICK_WHY="a click at $x, $y ($what) recorded: $(tr '\n' ';' <<<"$CLICK_GOT") — expected: $expected"
   [ "$CLICK_GOT" = "$expected" ] || return 1

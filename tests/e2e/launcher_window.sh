@@ -48,6 +48,11 @@ has_wm_state "$bar" _NET_WM_STATE_ABOVE ||
   fail "n3 = n5 = 1, but the launcher window lacks _NET_WM_STATE_ABOVE (state: $(wm_state "$bar"))"
 [ "$(sql "select n3 from 设置;")" = 1 ] || fail "the start turned n3 to \"$(sql "select n3 from 设置;")\""
 
+# For a person to look at: the launcher as it comes, on the shipped data.db.
+mkdir -p "$E2E_ARTIFACTS"
+screenshot "$bar" "$E2E_OUT/tarnelo.png"
+cp "$E2E_OUT/tarnelo.png" "$E2E_ARTIFACTS/tarnelo-shipped.png"
+
 # No task button: a normal window opened after it gets one, so tint2 has seen the launcher by
 # then; one button's worth of task colour means the launcher has none.
 start_bg "$E2E_OUT/xmessage.log" xmessage -geometry +300+300 "a normal window"
