@@ -81,7 +81,8 @@ private slots:
     void launch();
     void firstClickOnAButtonMarksIt();
     void firstClickOnAHeaderMarksNothing();
-    void missingEntryTableKeepsTheFirstHeaderOnly();
+    void failingEntryStatementKeepsTheHeaderOnly_data();
+    void failingEntryStatementKeepsTheHeaderOnly();
     void missingCategoryTableBuildsNothing();
 };
 
@@ -150,6 +151,7 @@ void CategoryBarTest::headersAreTransparentAndTheFirstIsOpen()
     QCOMPARE(form.list1->Header(1)->SmallImages(), nullptr); // no buttons, no list given
     // The bar paints no background of its own; the first header opens at the bar's top.
     QCOMPARE(form.list1->BackgroundStyle(), TmxBackgroundStyle::btTransparent);
+    QCOMPARE(form.list1->Settings().ButtonUp.Bitmap.size(), QSize(158, 25)); // the built-in tile
     QCOMPARE(form.list1->HeaderRect(0), QRect(5, 5, 148, 22));
     QCOMPARE(form.list1->ButtonRect(form.list1->Header(0)->Button(0)), QRect(5, 27, 148, 30));
 }
@@ -315,16 +317,30 @@ void CategoryBarTest::firstClickOnAHeaderMarksNothing()
     QCOMPARE(form.ClickedButton(), nullptr);
 }
 
-// The count of the first category's entries fails: its header stays, without buttons, and
-// the categories after it never come.
-void CategoryBarTest::missingEntryTableKeepsTheFirstHeaderOnly()
+// A statement of the first category fails: its header stays, without buttons, and the
+// categories after it never come.
+void CategoryBarTest::failingEntryStatementKeepsTheHeaderOnly_data()
 {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the count (no table)") << "drop table 软件;" << "SQLite3 error: no such table: 软件.";
+    QTest::newRow("the rows (no 排序 to order by)")
+        << "drop table 软件; create table 旧 (名称 text, 路径 text, 说明 text, 分类 text);"
+           "insert into 旧 values ('a', '/a', '', 'A');"
+           "create view 软件 as select * from 旧;"
+        << "SQLite3 error: no such column: 排序.";
+}
+
+void CategoryBarTest::failingEntryStatementKeepsTheHeaderOnly()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, error);
     Fixture fixture;
     Build(fixture, {{1, "A"}, {2, "B"}}, {});
-    fixture.Execute("drop table 软件;");
+    fixture.Execute(sql);
     MessageRecorder boxes;
     TForm1 form;
-    QCOMPARE(boxes.texts(), QStringList{"SQLite3 error: no such table: 软件."});
+    QCOMPARE(boxes.texts(), QStringList{error});
     QCOMPARE(Describe(form.list1), QStringList{"A: "});
     QCOMPARE(form.ImageList1->Count(), 0);
     QCOMPARE(form.list1->ActiveHeader(), nullptr); // the steps after the failure did not run
