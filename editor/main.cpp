@@ -271,6 +271,15 @@ void TForm1::SetText(QLineEdit *box, const QString &text)
         std::rethrow_exception(std::exchange(m_changeError, nullptr));
 }
 
+TSQLite3Database &TForm1::Connection()
+{
+    // Only FormCreate's load makes the connection and FormClose frees it; a handler outside
+    // that span meets the layer's own "not connected" error instead of a null pointer.
+    if (!Db)
+        throw ESQLite3Error(QStringLiteral("SQLite3 error: database is not connected."));
+    return *Db;
+}
+
 QString TForm1::SelectedCategory() const
 {
     return ListBox1->itemText(ListBox1->itemIndex());
@@ -278,13 +287,13 @@ QString TForm1::SelectedCategory() const
 
 void TForm1::InTransaction(const std::function<void()> &statements)
 {
-    Db->Execute(QStringLiteral("BEGIN;"));
+    Connection().Execute(QStringLiteral("BEGIN;"));
     try {
         statements();
-        Db->Execute(QStringLiteral("COMMIT;"));
+        Connection().Execute(QStringLiteral("COMMIT;"));
     } catch (...) {
         try {
-            Db->Execute(QStringLiteral("ROLLBACK;"));
+            Connection().Execute(QStringLiteral("ROLLBACK;"));
         } catch (const std::exception &) {
             // The first failure is the one to report; SQLite may have rolled back already.
         }
@@ -351,12 +360,12 @@ void TForm1::Button8Click()
     CategoryCount = 0;
 
     Db = std::make_unique<TSQLite3Database>();
-    Db->Open(DataFormat::kDatabaseFile);
+    Connection().Open(DataFormat::kDatabaseFile);
 
     UpgradeSettingsTable();
 
     {
-        Query = Db->Prepare(QStringLiteral("select * from 设置;"));
+        Query = Connection().Prepare(QStringLiteral("select * from 设置;"));
         StatementGuard guard(Query);
         while (Query->Step() == SqlResult::Row) {
             using namespace DataFormat::Settings;
@@ -381,14 +390,14 @@ void TForm1::Button8Click()
     }
 
     {
-        Query = Db->Prepare(QStringLiteral("select * from 分类;"));
+        Query = Connection().Prepare(QStringLiteral("select * from 分类;"));
         StatementGuard guard(Query);
         while (Query->Step() == SqlResult::Row)
             ++CategoryCount;
     }
 
     {
-        Query = Db->Prepare(QStringLiteral("select * from 分类 order by 排序;"));
+        Query = Connection().Prepare(QStringLiteral("select * from 分类 order by 排序;"));
         StatementGuard guard(Query);
         for (int i = 0; i < CategoryCount; ++i) {
             Query->Step();
@@ -401,7 +410,7 @@ void TForm1::UpgradeSettingsTable()
 {
     int columns = 0;
     {
-        Query = Db->Prepare(QStringLiteral("PRAGMA table_info([设置]);"));
+        Query = Connection().Prepare(QStringLiteral("PRAGMA table_info([设置]);"));
         StatementGuard guard(Query);
         while (Query->Step() == SqlResult::Row)
             ++columns;
@@ -410,7 +419,7 @@ void TForm1::UpgradeSettingsTable()
     if (columns < 1 || columns > 3)
         return;
     for (size_t i = size_t(columns - 1); i < std::size(kUpgradeStatements); ++i)
-        Db->Execute(kUpgradeStatements[i]);
+        Connection().Execute(kUpgradeStatements[i]);
 }
 
 // --- Basic settings -----------------------------------------------------------------------
@@ -420,14 +429,14 @@ void TForm1::Button1Click()
     if (Platform::StrToInt(Edit2->text()) < 600)
         SetText(Edit2, QStringLiteral("639"));
 
-    Db->Write(QStringLiteral("update 设置 set 名称=?;"), {Edit1->text()});
-    Db->Write(QStringLiteral("update 设置 set 皮肤=?;"), {ComboBox1->currentText()});
-    Db->Write(QStringLiteral("update 设置 set 窗体高=?;"), {Edit2->text()});
-    Db->Execute(CheckBox1->isChecked() ? QStringLiteral("update 设置 set n3=1;")
+    Connection().Write(QStringLiteral("update 设置 set 名称=?;"), {Edit1->text()});
+    Connection().Write(QStringLiteral("update 设置 set 皮肤=?;"), {ComboBox1->currentText()});
+    Connection().Write(QStringLiteral("update 设置 set 窗体高=?;"), {Edit2->text()});
+    Connection().Execute(CheckBox1->isChecked() ? QStringLiteral("update 设置 set n3=1;")
                                        : QStringLiteral("update 设置 set n3=0;"));
-    Db->Execute(CheckBox2->isChecked() ? QStringLiteral("update 设置 set n4=1;")
+    Connection().Execute(CheckBox2->isChecked() ? QStringLiteral("update 设置 set n4=1;")
                                        : QStringLiteral("update 设置 set n4=0;"));
-    Db->Execute(CheckBox3->isChecked() ? QStringLiteral("update 设置 set n5=1;")
+    Connection().Execute(CheckBox3->isChecked() ? QStringLiteral("update 设置 set n5=1;")
                                        : QStringLiteral("update 设置 set n5=0;"));
     Platform::ShowPlainMessage(QStringLiteral("基本设置修改成功！"), this);
 }
@@ -468,7 +477,7 @@ void TForm1::ListBox1Click()
     Button11->setEnabled(true);
     SetText(Edit4, SelectedCategory());
 
-    Query = Db->Prepare(QStringLiteral("select * from 软件 where 分类=? order by 排序;"));
+    Query = Connection().Prepare(QStringLiteral("select * from 软件 where 分类=? order by 排序;"));
     StatementGuard guard(Query);
     Query->BindText(1, Edit4->text());
     while (Query->Step() == SqlResult::Row)
@@ -478,7 +487,7 @@ void TForm1::ListBox1Click()
 void TForm1::Button5Click()
 {
     const QString name = Edit3->text();
-    Db->Write(QStringLiteral("insert into 分类 (排序,分类) values (?,?)"),
+    Connection().Write(QStringLiteral("insert into 分类 (排序,分类) values (?,?)"),
               {ListBox1->count() + 1, name});
     ListBox1->addItem(name);
     Platform::ShowPlainMessage(QStringLiteral("添加分类 ") + name + QStringLiteral(" 成功!"), this);
@@ -495,8 +504,8 @@ void TForm1::Button2Click()
     // The entries must follow the category's new name, or stay with the old one together
     // with it.
     InTransaction([&] {
-        Db->Write(QStringLiteral("update 分类 set 分类=? where 分类=?;"), {newName, oldName});
-        Db->Write(QStringLiteral("update 软件 set 分类=? where 分类=?;"), {newName, oldName});
+        Connection().Write(QStringLiteral("update 分类 set 分类=? where 分类=?;"), {newName, oldName});
+        Connection().Write(QStringLiteral("update 软件 set 分类=? where 分类=?;"), {newName, oldName});
     });
     Platform::ShowPlainMessage(QStringLiteral("已将分类名 ") + oldName + QStringLiteral(" 修改为 ") +
                                    newName + QStringLiteral("!"),
@@ -518,8 +527,8 @@ void TForm1::Button6Click()
         return;
     // No category row may go without its entries, nor entries stay behind as orphans.
     InTransaction([&] {
-        Db->Write(QStringLiteral("delete from 分类 where 分类=?;"), {name});
-        Db->Write(QStringLiteral("delete from 软件 where 分类=?;"), {name});
+        Connection().Write(QStringLiteral("delete from 分类 where 分类=?;"), {name});
+        Connection().Write(QStringLiteral("delete from 软件 where 分类=?;"), {name});
     });
     ListBox1->deleteItem(index);
     SetText(Edit4, QString());
@@ -552,7 +561,7 @@ void TForm1::ListBox2Click()
     Button14->setEnabled(true);
     SetText(Edit5, ListBox2->itemText(index));
 
-    Query = Db->Prepare(QStringLiteral("select * from 软件 where 名称=? and 分类=?;"));
+    Query = Connection().Prepare(QStringLiteral("select * from 软件 where 名称=? and 分类=?;"));
     StatementGuard guard(Query);
     Query->BindText(1, ListBox2->itemText(index));
     Query->BindText(2, SelectedCategory());
@@ -577,7 +586,7 @@ void TForm1::Button13Click()
     }
     const QString name = Edit5->text();
     const QString category = SelectedCategory();
-    Db->Write(QStringLiteral("insert into 软件 (排序,名称,路径,说明,分类) values (?,?,?,?,?)"),
+    Connection().Write(QStringLiteral("insert into 软件 (排序,名称,路径,说明,分类) values (?,?,?,?,?)"),
               {ListBox2->count() + 1, name, ButtonedEdit1->text(), LEdit1->text(), category});
     ListBox2->addItem(name);
     Platform::ShowPlainMessage(QStringLiteral("添加软件 ") + name +
@@ -594,7 +603,7 @@ void TForm1::Button14Click()
         return;
     }
     const QString newName = Edit5->text();
-    Db->Write(QStringLiteral("update 软件 set 名称=?,路径=?,说明=? where 名称=? and 分类=?;"),
+    Connection().Write(QStringLiteral("update 软件 set 名称=?,路径=?,说明=? where 名称=? and 分类=?;"),
               {newName, ButtonedEdit1->text(), LEdit1->text(), ListBox2->itemText(index),
                SelectedCategory()});
     Platform::ShowPlainMessage(QStringLiteral("软件 ") + newName + QStringLiteral(" 参数修改成功!"),
@@ -612,7 +621,7 @@ void TForm1::Button12Click()
     if (!Platform::AskYesNo(QStringLiteral("你确定要删除软件?\n\n") + name,
                             QStringLiteral("删除软件"), this))
         return;
-    Db->Write(QStringLiteral("delete from 软件 where 名称=? and 分类=?;"),
+    Connection().Write(QStringLiteral("delete from 软件 where 名称=? and 分类=?;"),
               {name, SelectedCategory()});
     ListBox2->deleteItem(index);
     SetText(Edit5, QString());

@@ -130,6 +130,7 @@ private:
     // A change made of two statements: both take effect or neither.
     void InTransaction(const std::function<void()> &statements);
     QString SelectedCategory() const;
+    TSQLite3Database &Connection();
 
     std::unique_ptr<TSQLite3Database> Db;
     TSQLite3Statement *Query = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -218,6 +219,10 @@ private slots:
         form->close();
         QVERIFY(!form->Database());
         QVERIFY(!form->isVisible());
+        // A handler after the close meets the layer's error, not a freed connection.
+        form->Button1->click();
+        QCOMPARE(m_session->messages.errors(),
+                 QStringList{"SQLite3 error: database is not connected."});
     }
 
     void refusalBox()
