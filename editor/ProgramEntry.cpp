@@ -6,7 +6,6 @@
 #include "main.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace Cendrix {
 
@@ -31,7 +30,6 @@ int RunProgram(int &argc, char **argv)
     QApplication app(argc, argv);
     Platform::SetApplicationTitle(QStringLiteral("Vornex 配置"));
     Platform::InstallFontSubstitutions();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/cendrix.png")));
 
     TForm1 form;
     form.show();

@@ -29,6 +29,15 @@ const QString kUpgradeStatements[] = {
     QStringLiteral("ALTER table 设置  ADD n8 text DEFAULT '1';"),
 };
 
+// The program icon in every size the artwork draws; missing files are passed over.
+QIcon ProgramIcon()
+{
+    QIcon icon(QStringLiteral(":/artwork/cendrix.png"));
+    for (int size : {16, 24, 32, 48, 128})
+        icon.addFile(QStringLiteral(":/artwork/icons/cendrix_%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 QPixmap EditorImage(int index)
 {
     // Drawn by the artwork generator; a missing picture leaves the button blank.
@@ -90,7 +99,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Cendrix"));
-    setWindowIcon(QIcon(QStringLiteral(":/artwork/cendrix.png")));
+    setWindowIcon(ProgramIcon());
     // Single border with the system menu and minimise: no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
