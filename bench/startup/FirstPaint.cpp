@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,7 +38,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Paint && !m_seen && widget && widget->isWindow()) {
+        if (event->type() == QEvent::Paint && !m_seen && widget && widget->isWindow()
+            && (m_window.isEmpty() || widget->objectName() == m_window)) {
             m_seen = true;
             // The paint event arrives before the window and its children draw; a zero timer
             // runs once the whole backing store has been painted and flushed to the server.
@@ -52,6 +54,8 @@ protected:
 
 private:
     bool m_seen = false;
+    // The window to wait for, by object name: a tray icon's little window may paint first.
+    const QString m_window = qEnvironmentVariable("VORNEX_BENCH_WINDOW");
 };
 
 } // namespace

@@ -7,8 +7,8 @@
 
 namespace StartupBench {
 
-// Watches every top-level widget of the application and, once the first one to paint has been
-// drawn and flushed, prints "first_paint_us=<n>" on stdout and quits. Registered with
+// Watches every top-level widget of the application (or only the one whose object name is in
+// VORNEX_BENCH_WINDOW) and, once the first one to paint has been drawn and flushed, prints "first_paint_us=<n>" on stdout and quits. Registered with
 // Q_COREAPP_STARTUP_FUNCTION, so it runs as the application object is made, whoever makes it.
 void WatchFirstPaint();
 

@@ -16,6 +16,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(174, 639);
+    window.setObjectName(QStringLiteral("bare"));
     window.setWindowTitle(QStringLiteral("bare"));
     window.show();
     return app.exec();

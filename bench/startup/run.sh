@@ -59,9 +59,14 @@ sqlite3 -batch "$BIG/data.db" "
 # ---- timing -------------------------------------------------------------------------------
 
 RUN=0
+# The window whose first paint counts: the launcher's form, or the bare window.
+watched_window() { if [ "$1" = "$BARE" ]; then echo bare; else echo Form1; fi; }
+
 # first_paint_us DIR PROGRAM: starts PROGRAM in DIR and prints its start-to-first-paint time.
 first_paint_us() {
   local dir="$1" program="$2" out pid
+  export VORNEX_BENCH_WINDOW
+  VORNEX_BENCH_WINDOW="$(watched_window "$program")"
   out="$E2E_OUT/run.$((++RUN)).log"
   (cd "$dir" && VORNEX_BENCH_T0_US="${EPOCHREALTIME/./}" exec "$program") >"$out" 2>&1 &
   pid=$!
@@ -88,12 +93,12 @@ big_ms="$(printf '%s\n' "${big[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }
 
 # ---- peak memory --------------------------------------------------------------------------
 
-# peak_kb DIR PROGRAM...: the maximum resident set size of a first-paint program, in kB.
+# peak_kb DIR PROGRAM: the maximum resident set size of a first-paint program, in kB.
 peak_kb() {
-  local dir="$1"
-  shift
-  (cd "$dir" && /usr/bin/time -f 'maxrss_kb=%M' -o "$E2E_OUT/time.out" "$@") >/dev/null 2>&1 ||
-    fail "$* did not run under /usr/bin/time"
+  local dir="$1" program="$2"
+  (cd "$dir" && VORNEX_BENCH_WINDOW="$(watched_window "$program")" \
+     timeout 60 /usr/bin/time -f 'maxrss_kb=%M' -o "$E2E_OUT/time.out" "$program") >/dev/null 2>&1 ||
+    fail "$program did not quit at its first paint under /usr/bin/time"
   sed -n 's/^maxrss_kb=//p' "$E2E_OUT/time.out"
 }
 
