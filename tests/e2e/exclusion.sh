@@ -23,6 +23,12 @@ expect_refusal() {
     fail "the \"$caption\" box of $program says \"$BOX_TEXT\", expected \"$text\""
   [ "$BOX_BUTTONS" = OK ] || fail "the \"$caption\" box of $program has the buttons \"$BOX_BUTTONS\", expected OK alone"
   [ "$BOX_ICON" = none ] || fail "the \"$caption\" box of $program shows the $BOX_ICON icon, expected none"
+  # No owner window: the box is transient for no window that shows (Qt points an ownerless
+  # dialog at its hidden client-leader window).
+  local owner
+  owner="$(xprop -id "$WID" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')"
+  [ -z "$owner" ] || ! xwininfo -id "$owner" | grep -q 'Map State: IsViewable' ||
+    fail "the \"$caption\" box of $program has the owner window \"$(window_title "$owner")\""
 
   xdotool windowactivate --sync "$WID" key Return
   wait_exit 15 "$pid" || fail "second $program did not end after OK on its refusal box"
