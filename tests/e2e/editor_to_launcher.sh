@@ -77,6 +77,9 @@ wait_exit 15 "$editor_pid" || fail "the editor did not end when its window was c
 run_program Tarnelo
 wait_window 20 "$PROGRAM_PID" Vornex
 bar="$WID"
+mkdir -p "$E2E_ARTIFACTS"
+screenshot "$bar" "$E2E_OUT/tarnelo.png"
+cp "$E2E_OUT/tarnelo.png" "$E2E_ARTIFACTS/tarnelo-after-editor.png"
 button_y() { echo $((26 + 5 + 22 + 30 * $1 + 15)); }
 
 click_expect() {
