@@ -159,8 +159,7 @@ start_xvfb() {
   export DISPLAY=":$(cat "$fdfile")"
   export XAUTHORITY="$E2E_TMP/xauth.client"
   xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
-  poll_until 10 xprop -root _NET_SUPPORTED ||
-    poll_until 5 xwininfo -root ||
+  poll_until 10 xwininfo -root ||
     skip "Xvfb on $DISPLAY does not accept clients: $(tail -n 3 "$E2E_OUT/xvfb.log" | tr '\n' ' ')"
   log "Xvfb on $DISPLAY"
 }
