@@ -435,6 +435,14 @@ void TForm1::FormClose()
     SubQuery = nullptr;
 }
 
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        Platform::ShowKeptOffTaskbar(this, [this] { QWidget::setVisible(true); });
+    else
+        QWidget::setVisible(visible);
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

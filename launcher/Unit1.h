@@ -72,6 +72,9 @@ public:
 
     TmxButton *ClickedButton() const { return FClickedButton; }
 
+    // Every show, the start's and the tray's, maps the window with no taskbar button.
+    void setVisible(bool visible) override;
+
 signals:
     // The close completed: the program ends (a tool window does not end it by itself).
     void Closed();

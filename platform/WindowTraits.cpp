@@ -5,7 +5,6 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,6 +29,27 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
         xcb_intern_atom_reply(c, cookie, nullptr), &free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Adds `wanted` to the window's _NET_WM_STATE property, keeping the atoms already there.
+void addStatesToProperty(xcb_connection_t *c, xcb_window_t id, xcb_atom_t state,
+                         const xcb_atom_t (&wanted)[2])
+{
+    const auto cookie = xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(c, cookie, nullptr), &free);
+    QList<xcb_atom_t> atoms;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        for (uint32_t i = 0; i < reply->value_len; ++i)
+            atoms.append(data[i]);
+    }
+    for (xcb_atom_t atom : wanted)
+        if (atom != XCB_ATOM_NONE && !atoms.contains(atom))
+            atoms.append(atom);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        uint32_t(atoms.size()), atoms.constData());
+    xcb_flush(c);
 }
 
 } // namespace
@@ -84,29 +104,31 @@ void KeepOffTaskbar(QWidget *window)
         return;
     }
 
-    // An unmapped window carries the state in its property; Qt keeps atoms it does not manage.
-    const auto cookie = xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(c, cookie, nullptr), &free);
-    QList<xcb_atom_t> atoms;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        for (uint32_t i = 0; i < reply->value_len; ++i)
-            atoms.append(data[i]);
-    }
-    for (xcb_atom_t atom : wanted)
-        if (atom != XCB_ATOM_NONE && !atoms.contains(atom))
-            atoms.append(atom);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        uint32_t(atoms.size()), atoms.constData());
-    xcb_flush(c);
+    // An unmapped window carries the state in its property.
+    addStatesToProperty(c, id, state, wanted);
+}
 
-    // Qt 6.4 rewrites _NET_WM_STATE as it maps the window and drops the atoms it does not
-    // manage (later versions keep them): ask once more as a mapped window, after the map.
-    QTimer::singleShot(0, window, [window] {
-        if (window->windowHandle() && window->windowHandle()->isVisible())
-            KeepOffTaskbar(window);
-    });
+void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || window->isVisible()) {
+        show();
+        return;
+    }
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    // Qt 6.4 writes _NET_WM_STATE afresh as it maps the window; a taskbar that sees the
+    // window without the skip state gives it a button and keeps it. With the server held,
+    // the window manager reads the state only after it has gone back on.
+    xcb_grab_server(c);
+    xcb_flush(c);
+    show();
+    // The id only now: a change of the stay-on-top flag makes Qt create the window anew here.
+    const auto id = xcb_window_t(window->windowHandle()->winId());
+    addStatesToProperty(c, id, state, wanted);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
 }
 
 QRect PrimaryScreenRect()

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace Platform {
@@ -15,6 +17,9 @@ bool IsStayOnTop(const QWidget *window);
 // No taskbar (or pager) button for this window. Call before every show: the window manager
 // drops the state when the window is unmapped.
 void KeepOffTaskbar(QWidget *window);
+// Runs `show` (the window's own QWidget::setVisible(true)) so that the window manager and any
+// taskbar see the window with the skip-taskbar state from its first map on.
+void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show);
 
 // The primary screen at its full size, and the work area of the screen nearest to a rectangle.
 QRect PrimaryScreenRect();
