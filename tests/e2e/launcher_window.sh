@@ -40,11 +40,9 @@ wait_window 20 "$launcher" Vornex
 bar="$WID"
 [ "$(window_title "$bar")" = Vornex ] || fail "the launcher window is titled \"$(window_title "$bar")\""
 expect_place "$bar" $((E2E_SCREEN_W - WIDTH - 20)) 20
-# Known fault: the state is asked for in the show event, before the window is mapped, where the
-# window manager ignores the request.
-has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
-  known_fault "the launcher window lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
-has_wm_state "$bar" _NET_WM_STATE_ABOVE ||
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the launcher window lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_ABOVE ||
   fail "n3 = n5 = 1, but the launcher window lacks _NET_WM_STATE_ABOVE (state: $(wm_state "$bar"))"
 [ "$(sql "select n3 from 设置;")" = 1 ] || fail "the start turned n3 to \"$(sql "select n3 from 设置;")\""
 
@@ -54,13 +52,14 @@ screenshot "$bar" "$E2E_OUT/tarnelo.png"
 cp "$E2E_OUT/tarnelo.png" "$E2E_ARTIFACTS/tarnelo-shipped.png"
 
 # No task button: a normal window opened after it gets one, so tint2 has seen the launcher by
-# then; one button's worth of task colour means the launcher has none.
+# then; one button's worth of task colour means the launcher has none. (tint2 may still show a
+# button for a moment while the skip-taskbar state arrives; what counts is that it goes.)
 start_bg "$E2E_OUT/xmessage.log" xmessage -geometry +300+300 "a normal window"
 witness="$BG_PID"
 poll_until 10 task_button_pixels_above 50 || fail "tint2 shows no task button even for a normal window"
-pixels="$(task_button_pixels)"
-[ "$pixels" -le 150 ] ||
-  known_fault "the panel shows two task buttons ($pixels pixels) for the launcher and one normal window: one is the launcher's"
+one_task_button() { task_button_pixels_above 50 && ! task_button_pixels_above 150; }
+poll_until 5 one_task_button ||
+  fail "the panel shows two task buttons ($(task_button_pixels) pixels) for the launcher and one normal window: one is the launcher's"
 stop_pid "$witness"
 
 # 2. Moved, then closed with save-position on: the place goes into n1 (top) and n2 (left).
@@ -78,10 +77,11 @@ launcher="$PROGRAM_PID"
 wait_window 20 "$launcher" Vornex
 bar="$WID"
 expect_place "$bar" 600 200
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the second start lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
+# The window has all the states it will get by now.
 ! has_wm_state "$bar" _NET_WM_STATE_ABOVE ||
   fail "n3 = 0, but the launcher window has _NET_WM_STATE_ABOVE (state: $(wm_state "$bar"))"
-has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
-  known_fault "the second start lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
 close_launcher "$launcher" "$bar"
 [ "$(sql "select n3 from 设置;")" = 0 ] || fail "a start with n3 = 0 wrote n3 = \"$(sql "select n3 from 设置;")\""
 
