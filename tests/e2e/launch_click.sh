@@ -69,7 +69,11 @@ click "$bar" $((LEFT - 3)) $((B0 + 15))
 click_expect 80 $((B0 + 30 + 27)) "the bottom of button B, after clicks on a header, empty room and the border" "$B" ||
   fail "$CLICK_WHY"
 
-# Header 1 sits at the bottom; opened, it moves up under header 0 and shows its button C.
-click "$bar" 80 $((H1 + 11))
-click_expect 80 $((H0 + 22 + 5 + 22 + 15)) "button C of the second header, once opened" "$C" || fail "$CLICK_WHY"
+# Header 1 sits at the bottom, its top row at H1: a click just above it leaves header 0 open.
+click "$bar" 80 $((H1 - 3))
+click_a 80 $((B0 + 15)) "button A, after a click just above the second header"
+# Opened from its top row, it moves up to one separator under header 0 and shows its button C.
+click "$bar" 80 $((H1 + 1))
+click_expect 80 $((H0 + 22 + 5 + 22 + 2)) "the top of button C of the second header, once opened" "$C" ||
+  fail "$CLICK_WHY"
 e2e_end
