@@ -153,9 +153,10 @@ start_xvfb() {
   start_bg "$E2E_OUT/xvfb.log" Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" \
     -nolisten tcp -noreset -auth "$E2E_TMP/xauth.server" 3>"$fdfile"
   local xvfb="$BG_PID"
-  poll_until 15 grep -q '^[0-9][0-9]*$' "$fdfile" ||
+  # Ready when it has told its display; a server that gives up at start ends instead.
+  xvfb_settled() { grep -q '^[0-9][0-9]*$' "$fdfile" || ! is_running "$xvfb"; }
+  poll_until 15 xvfb_settled && is_running "$xvfb" && grep -q '^[0-9][0-9]*$' "$fdfile" ||
     skip "Xvfb could not start: $(tail -n 3 "$E2E_OUT/xvfb.log" | tr '\n' ' ')"
-  is_running "$xvfb" || skip "Xvfb ended at start: $(tail -n 3 "$E2E_OUT/xvfb.log" | tr '\n' ' ')"
   export DISPLAY=":$(cat "$fdfile")"
   export XAUTHORITY="$E2E_TMP/xauth.client"
   xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
