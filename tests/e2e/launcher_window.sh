@@ -36,7 +36,16 @@ close_launcher() {
 sql "update 设置 set n3='1', n5='1';"
 run_program Tarnelo
 launcher="$PROGRAM_PID"
-wait_window 20 "$launcher" Vornex
+# While it starts and for a second after its window showed, the panel must never show a task
+# button (the only window is the launcher's).
+deadline=$((SECONDS + 20)) shown=""
+while :; do
+  [ "$(task_button_pixels)" -eq 0 ] || fail "the panel showed a task button while the launcher started"
+  if [ -z "$shown" ] && window_of "$launcher" Vornex >/dev/null; then shown=$SECONDS; fi
+  [ -z "$shown" ] || [ "$SECONDS" -le $((shown + 1)) ] || break
+  [ "$SECONDS" -lt "$deadline" ] || fail "timed out after 20s waiting for the launcher's window"
+done
+wait_window 1 "$launcher" Vornex
 bar="$WID"
 [ "$(window_title "$bar")" = Vornex ] || fail "the launcher window is titled \"$(window_title "$bar")\""
 expect_place "$bar" $((E2E_SCREEN_W - WIDTH - 20)) 20
