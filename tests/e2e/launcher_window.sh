@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The launcher started from the program folder on the shipped data.db: its size, default place,
 # title, window states and the panel; then its position saved on close (n4 on) and used at the
-# next start, and the stay-on-top state following n3 (with n5 on).
+# next start, and not saved with n4 off; the stay-on-top state following n3 (with n5 on).
 source "$(dirname "$0")/lib/harness.sh"
 require_programs Tarnelo
 e2e_begin
@@ -72,15 +72,14 @@ poll_until 5 one_task_button ||
 stop_pid "$witness"
 
 # 2. Moved, then closed with save-position on: the place goes into n1 (top) and n2 (left).
-xdotool windowmove "$bar" 600 200
-poll_until 5 bash -c "xwininfo -id $bar | grep -q 'Absolute upper-left X: *600\$'" ||
-  fail "the launcher window did not move to 600, 200"
+move_window "$bar" 600 200
 close_launcher "$launcher" "$bar"
 saved="$(sql "select n1 || ',' || n2 from 设置;")"
 [ "$saved" = "200,600" ] || fail "after the close n1,n2 hold \"$saved\", expected \"200,600\" (top, left)"
 
-# 3. Next start: the saved place; n3 "0" leaves the window a normal one.
-sql "update 设置 set n3='0';"
+# 3. Next start: the saved place; n3 "0" leaves the window a normal one; with n4 "0" a move is
+# not saved.
+sql "update 设置 set n3='0', n4='0';"
 run_program Tarnelo
 launcher="$PROGRAM_PID"
 wait_window 20 "$launcher" Vornex
@@ -91,7 +90,11 @@ poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
 # The window has all the states it will get by now.
 ! has_wm_state "$bar" _NET_WM_STATE_ABOVE ||
   fail "n3 = 0, but the launcher window has _NET_WM_STATE_ABOVE (state: $(wm_state "$bar"))"
+move_window "$bar" 500 300
 close_launcher "$launcher" "$bar"
-[ "$(sql "select n3 from 设置;")" = 0 ] || fail "a start with n3 = 0 wrote n3 = \"$(sql "select n3 from 设置;")\""
+[ "$(sql "select n3 || n4 from 设置;")" = 00 ] ||
+  fail "a start with n3 = n4 = 0 wrote n3, n4 = \"$(sql "select n3 || ',' || n4 from 设置;")\""
+saved="$(sql "select n1 || ',' || n2 from 设置;")"
+[ "$saved" = "200,600" ] || fail "with n4 = 0 the close still saved the place: n1,n2 = \"$saved\""
 
 e2e_end

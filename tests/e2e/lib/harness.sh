@@ -307,6 +307,13 @@ wait_box() {
 # screenshot WID FILE
 screenshot() { import -window "$1" "$2" 2>/dev/null || fail "could not take a screenshot of window $1"; }
 
+# move_window WID X Y: asks the window manager to move the window there and waits until it is.
+window_at() { window_geometry "$1" && [ "$GEO_X" = "$2" ] && [ "$GEO_Y" = "$3" ]; }
+move_window() {
+  xdotool windowmove "$1" "$2" "$3"
+  poll_until 5 window_at "$@" || fail "window $1 did not move to $2, $3 (it stands at $GEO_X, $GEO_Y)"
+}
+
 # close_window WID: the window manager's close (openbox: Alt+F4), as a user closes a window.
 close_window() {
   xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
