@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher started from the program folder on the shipped data.db: its size, default place,
 # title, window states and the panel; then its position saved on close (n4 on) and used at the
-# next start, and not saved with n4 off; the stay-on-top state following n3 (with n5 on).
+# next start, and not saved with n4 off; the stay-on-top state following n3 with n5 on, and
+# neither switch read with n5 off.
 source "$(dirname "$0")/lib/harness.sh"
 require_programs Tarnelo
 e2e_begin
@@ -96,5 +97,22 @@ close_launcher "$launcher" "$bar"
   fail "a start with n3 = n4 = 0 wrote n3, n4 = \"$(sql "select n3 || ',' || n4 from 设置;")\""
 saved="$(sql "select n1 || ',' || n2 from 设置;")"
 [ "$saved" = "200,600" ] || fail "with n4 = 0 the close still saved the place: n1,n2 = \"$saved\""
+
+# 4. n5 not "1": the switches are not read, so n3 = n4 = 1 give neither stay-on-top nor a saved
+# place, and nothing is written. No right-click menu either: the window manager closes it.
+sql "update 设置 set n3='1', n4='1', n5='0';"
+run_program Tarnelo
+launcher="$PROGRAM_PID"
+wait_window 20 "$launcher" Vornex
+bar="$WID"
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the start with n5 = 0 lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
+! has_wm_state "$bar" _NET_WM_STATE_ABOVE ||
+  fail "n5 = 0, but the launcher window has _NET_WM_STATE_ABOVE (state: $(wm_state "$bar"))"
+move_window "$bar" 400 100
+close_window "$bar"
+wait_exit 15 "$launcher" || fail "the launcher did not end when the window manager closed its window"
+[ "$(sql "select n1 || ',' || n2 || ',' || n3 || n4 || n5 from 设置;")" = "200,600,110" ] ||
+  fail "with n5 = 0 the launcher wrote: $(sql "select n1 || ',' || n2 || ',' || n3 || n4 || n5 from 设置;"), expected 200,600,110"
 
 e2e_end
