@@ -53,10 +53,12 @@ click "$editor" "$LISTBOX1_X" "$(item_y 0 $G2Y)"
 add_entry "Record one" "./rec-1.sh" "'a b' c"
 add_entry "Record two" "./rec-2.sh" ""
 
+# The inserts are done once their boxes show.
+[ "$(sql "select count(*) from 软件 where 名称 in ('Record one', 'Record two');")" = 2 ] ||
+  fail "the added entries are not in data.db: $(sql "select * from 软件 where 分类 = '$first_category';")"
+
 # Change the first one: select it in the entry list, give it a new name, target and parameters.
 click "$editor" "$LISTBOX2_X" "$(item_y "$shipped" $G3Y)"
-poll_until 5 bash -c "[ \"\$(sqlite3 '$APP/data.db' \"select count(*) from 软件 where 名称 = 'Record one';\")\" = 1 ]" ||
-  fail "the first added entry is not in data.db: $(sql "select * from 软件 where 分类 = '$first_category';")"
 type_into "$editor" "${EDIT5[@]}" "Record three"
 type_into "$editor" "${PATHBOX[@]}" "./rec-3.sh"
 type_into "$editor" "${LEDIT1[@]}" "'x  y' z"
