@@ -30,6 +30,8 @@ expect_refusal() {
   [ -z "$owner" ] || ! xwininfo -id "$owner" | grep -q 'Map State: IsViewable' ||
     fail "the \"$caption\" box of $program has the owner window \"$(window_title "$owner")\""
 
+  mkdir -p "$E2E_ARTIFACTS"
+  screenshot "$WID" "$E2E_ARTIFACTS/refusal-$program.png"
   xdotool windowactivate --sync "$WID" key Return
   wait_exit 15 "$pid" || fail "second $program did not end after OK on its refusal box"
   log "$program refused with \"$caption\" and ended ($EXIT_STATUS)"
