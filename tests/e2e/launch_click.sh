@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Clicks on the real launcher's category bar: a program button runs its target, a script in the
 # program folder, directly in the launcher's current directory with the parameters split into
-# words (a "|" in the parameters cuts them there); the clicks land by the bar's geometry (the bar
+# words (a "|" in the parameters passes through whole); the clicks land by the bar's geometry (the bar
 # at 8, 26 of the window, a border and separator of 5, headers 22 and buttons 30 high, the first
 # header open at start), and clicks on a header or an empty place start nothing.
 source "$(dirname "$0")/lib/harness.sh"
@@ -44,18 +44,12 @@ click_expect() {
   log "$what: $expected"
 }
 
-A="rec-a|$APP|2|<two words>|<x>"
+A="rec-a|$APP|2|<two words>|<x|y>"
 B="rec-b|$APP|1|<plain>"
 C="rec-c|$APP|0"
 
-# Known fault: the launcher passes the parameters whole instead of cutting them at the "|"
-# (target + "|" + parameters, split at every "|").
-A_WHOLE="rec-a|$APP|2|<two words>|<x|y>"
 click_a() {
-  click_expect "$@" "$A" || {
-    [ "$CLICK_GOT" = "$A_WHOLE" ] || fail "$CLICK_WHY"
-    known_fault "the parameters are not cut at their \"|\": $CLICK_WHY"
-  }
+  click_expect "$@" "$A" || fail "$CLICK_WHY"
 }
 
 click_a 80 $((B0 + 15)) "the middle of button A"

@@ -37,20 +37,8 @@ fail() {
   exit 1
 }
 
-# A fault of the program that a check has found and that is not fixed yet: the test goes on
-# with its other checks and ends skipped (77) naming it, so that CI stays green meanwhile. Once
-# the program is right the check passes; turn it back into a fail then.
-E2E_KNOWN_FAULTS=()
-known_fault() {
-  printf 'KNOWN FAULT: %s\n' "$*" >&2
-  E2E_KNOWN_FAULTS+=("$*")
-}
-
-# Call last: passes, or skips when known faults showed.
+# Call last.
 e2e_end() {
-  if [ ${#E2E_KNOWN_FAULTS[@]} -gt 0 ]; then
-    skip "all other checks passed; the program still has ${#E2E_KNOWN_FAULTS[@]} known fault(s): ${E2E_KNOWN_FAULTS[*]}"
-  fi
   log "passed"
 }
 
