@@ -155,11 +155,11 @@ void TForm1::CreateBasicSettings()
     Edit2->setText(QStringLiteral("639"));
     Button1 = MakeButton(g, QStringLiteral("Button1"), QStringLiteral("修改"), 544, 19, 77, 22,
                          true);
-    CheckBox1 = Place(new QCheckBox(QStringLiteral("窗口置顶"), g), QStringLiteral("CheckBox1"),
+    CheckBox1 = Place(new Platform::TCheckBox(QStringLiteral("窗口置顶"), g), QStringLiteral("CheckBox1"),
                       154, 53, 73, 17);
-    CheckBox2 = Place(new QCheckBox(QStringLiteral("退出时保存位置"), g),
+    CheckBox2 = Place(new Platform::TCheckBox(QStringLiteral("退出时保存位置"), g),
                       QStringLiteral("CheckBox2"), 233, 53, 105, 17);
-    CheckBox3 = Place(new QCheckBox(QStringLiteral("显示右键菜单"), g),
+    CheckBox3 = Place(new Platform::TCheckBox(QStringLiteral("显示右键菜单"), g),
                       QStringLiteral("CheckBox3"), 344, 53, 89, 17);
 }
 

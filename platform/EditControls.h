@@ -5,6 +5,7 @@
 // (QLineEdit::textChanged); a list box tells the user's selection (Click) from a selection
 // made by code (none).
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -15,6 +16,15 @@
 #include <QLabel>
 
 namespace Platform {
+
+// A check box with the classic metrics (a 13-pixel box, 4 pixels before the caption), so a
+// caption fits the width the form gives it.
+class TCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit TCheckBox(const QString &caption, QWidget *parent = nullptr);
+};
 
 // A one-line edit box with the keyboard filter, mouse-move and double-click events of the
 // classic edit control.
