@@ -1,10 +1,10 @@
 #include "main.h"
 
-#include "Application.h"
-#include "Conversions.h"
-#include "DataFormat.h"
-#include "Sqlite3Wrap.h"
-#include "WindowTraits.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Conversions.h"
+#include "shared/DataFormat.h"
+#include "shared/Sqlite3Wrap.h"
+#include "platform/os/WindowTraits.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -112,7 +112,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     CreateComponents();
     SetTabOrder();
     BindHandlers();
-    Platform::Guarded([this] { FormCreate(); });
+    Platform::GuardedSlot(this, &TForm1::FormCreate)();
 }
 
 TForm1::~TForm1() = default;
@@ -231,35 +231,33 @@ void TForm1::SetTabOrder()
 
 void TForm1::BindHandlers()
 {
-    auto guarded = [this](void (TForm1::*handler)()) {
-        return [this, handler] { Platform::Guarded([this, handler] { (this->*handler)(); }); };
-    };
-    connect(Button8, &QPushButton::clicked, this, guarded(&TForm1::Button8Click));
-    connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+    using Platform::GuardedSlot;
+    connect(Button8, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button8Click));
+    connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button1Click));
     BindChange(Edit2, &TForm1::Edit2Change);
-    Edit2->setKeyPressFilter([this](QChar &key) { Platform::Guarded([&] { Edit2KeyPress(key); }); });
+    Edit2->setKeyPressFilter(GuardedSlot(this, &TForm1::Edit2KeyPress));
 
-    connect(ListBox1, &Platform::TListBox::Click, this, guarded(&TForm1::ListBox1Click));
-    connect(Button5, &QPushButton::clicked, this, guarded(&TForm1::Button5Click));
-    connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
-    connect(Button6, &QPushButton::clicked, this, guarded(&TForm1::Button6Click));
+    connect(ListBox1, &Platform::TListBox::Click, this, GuardedSlot(this, &TForm1::ListBox1Click));
+    connect(Button5, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button5Click));
+    connect(Button2, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button2Click));
+    connect(Button6, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button6Click));
     BindChange(Edit3, &TForm1::Edit3Change);
     BindChange(Edit4, &TForm1::Edit4Change);
 
-    connect(ListBox2, &Platform::TListBox::Click, this, guarded(&TForm1::ListBox2Click));
+    connect(ListBox2, &Platform::TListBox::Click, this, GuardedSlot(this, &TForm1::ListBox2Click));
     BindChange(Edit5, &TForm1::Edit5Change);
     BindChange(ButtonedEdit1, &TForm1::Edit5Change);
-    connect(Button13, &QPushButton::clicked, this, guarded(&TForm1::Button13Click));
-    connect(Button14, &QPushButton::clicked, this, guarded(&TForm1::Button14Click));
-    connect(Button12, &QPushButton::clicked, this, guarded(&TForm1::Button12Click));
-    connect(Edit5, &Platform::TEdit::mouseMoved, this, guarded(&TForm1::Edit5MouseMove));
+    connect(Button13, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button13Click));
+    connect(Button14, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button14Click));
+    connect(Button12, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button12Click));
+    connect(Edit5, &Platform::TEdit::mouseMoved, this, GuardedSlot(this, &TForm1::Edit5MouseMove));
 }
 
 void TForm1::BindChange(QLineEdit *box, void (TForm1::*handler)())
 {
     connect(box, &QLineEdit::textChanged, this, [this, handler] {
         if (m_settingText == 0) {
-            Platform::Guarded([this, handler] { (this->*handler)(); });
+            Platform::GuardedSlot(this, handler)();
             return;
         }
         try {
@@ -327,7 +325,7 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    Platform::Guarded([this] { FormClose(); });
+    Platform::GuardedSlot(this, &TForm1::FormClose)();
     event->accept();
 }
 

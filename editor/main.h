@@ -3,7 +3,7 @@
 // The database editor's one window: basic settings, categories and program entries of
 // "data.db", each change written at once.
 
-#include "EditControls.h"
+#include "platform/controls/EditControls.h"
 
 #include <QPoint>
 #include <QSize>

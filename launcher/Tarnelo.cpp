@@ -1,6 +1,6 @@
-#include "TarneloMain.h"
+#include "ProgramEntry.h"
 
 int main(int argc, char **argv)
 {
-    return TarneloMain(argc, argv);
+    return Tarnelo::RunProgram(argc, argv);
 }

@@ -1,12 +1,13 @@
 #include "Unit1.h"
 
-#include "Application.h"
-#include "Colors.h"
-#include "Conversions.h"
-#include "DataFormat.h"
-#include "Shell.h"
-#include "Sqlite3Wrap.h"
-#include "WindowTraits.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/Conversions.h"
+#include "shared/DataFormat.h"
+#include "platform/os/Shell.h"
+#include "shared/Sqlite3Wrap.h"
+#include "platform/controls/ScreenSnap.h"
+#include "platform/os/WindowTraits.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -64,10 +65,11 @@ void ExecuteFixed(const QString &sql)
 // triggered comes, so that is undone before the handler looks.
 void BindCheckItem(QAction *item, QObject *context, void (TForm1::*handler)(), TForm1 *form)
 {
-    QObject::connect(item, &QAction::triggered, context, [item, handler, form](bool checked) {
-        item->setChecked(!checked);
-        Platform::Guarded([form, handler] { (form->*handler)(); });
-    });
+    QObject::connect(item, &QAction::triggered, context,
+                     [item, slot = Platform::GuardedSlot(form, handler)](bool checked) {
+                         item->setChecked(!checked);
+                         slot();
+                     });
 }
 
 QPixmap BuiltinPicture(const QString &path)
@@ -127,11 +129,9 @@ TForm1::TForm1(QWidget *parent)
     settings.ButtonHighlightFont = TmxFont{QStringLiteral("宋体"), -12, Colors::clWindowText};
     settings.XPColors = TmxXPColors{0xF7DBAD, 0xFFEFDE, 0xFFEFDE, false};
     list1->SetEachHeaderSelection(false);
-    connect(list1, &TmxOutlookBarPro::Click, this, [this] { Platform::Guarded([this] { list1Click(); }); });
+    connect(list1, &TmxOutlookBarPro::Click, this, Platform::GuardedSlot(this, &TForm1::list1Click));
     connect(list1, &TmxOutlookBarPro::MouseMove, this,
-            [this](Qt::KeyboardModifiers shift, int x, int y) {
-                Platform::Guarded([=, this] { list1MouseMove(shift, x, y); });
-            });
+            Platform::GuardedSlot(this, &TForm1::list1MouseMove));
 
     Label1 = new QLabel(QStringLiteral("Tarnelo"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -143,7 +143,7 @@ TForm1::TForm1(QWidget *parent)
     m_popupMenu = suiPopupMenu1;
     AlignControls();
 
-    Platform::Guarded([this] { FormCreate(); });
+    Platform::GuardedSlot(this, &TForm1::FormCreate)();
 }
 
 TForm1::~TForm1()
@@ -190,7 +190,7 @@ void TForm1::BuildMenu()
 
     BindCheckItem(N5, this, &TForm1::N5Click, this);
     BindCheckItem(N3, this, &TForm1::N3Click, this);
-    connect(N9, &QAction::triggered, this, [this] { Platform::Guarded([this] { N4Click(); }); });
+    connect(N9, &QAction::triggered, this, Platform::GuardedSlot(this, &TForm1::N4Click));
 }
 
 void TForm1::AlignControls()
@@ -348,9 +348,7 @@ void TForm1::BuildCategoryBar()
                                     SubQuery->ColumnText(Program::Parameters)};
             NewButton->SetHint(entry.target + QLatin1Char('|') + entry.parameters);
             NewButton->SetData(QVariant::fromValue(entry));
-            NewButton->SetOnClick([this](TmxButton *sender) {
-                Platform::Guarded([this, sender] { _button_click(sender); });
-            });
+            NewButton->SetOnClick(Platform::GuardedSlot(this, &TForm1::_button_click));
             AddButtonIcon(entry.target);
             header->SetSmallImages(ImageList1);
             header->Button(j)->SetImageIndex(m_imageIndex);
@@ -447,7 +445,7 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        Platform::Guarded([this] { FormShow(); });
+        Platform::GuardedSlot(this, &TForm1::FormShow)();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -3,10 +3,10 @@
 // The launcher form: a narrow frameless bar window whose category bar lists the program
 // entries of "data.db"; a click on a button opens the entry through the shell.
 
-#include "ImageList.h"
-#include "OutlookBar.h"
-#include "SuiPopupMenu.h"
-#include "WindowRegion.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/OutlookBar.h"
+#include "platform/controls/SuiPopupMenu.h"
+#include "platform/os/WindowRegion.h"
 
 #include <QIcon>
 #include <QMetaType>

@@ -1,4 +1,4 @@
-#include "Sqlite3Wrap.h"
+#include "shared/Sqlite3Wrap.h"
 
 #include <sqlite3.h>
 

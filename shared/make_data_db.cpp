@@ -1,7 +1,7 @@
 // Build step: writes the program folder's data.db from schema.sql and defaults.sql, but only
 // when the folder has none, so a rebuild never overwrites a user's entries.
 
-#include "Sqlite3Wrap.h"
+#include "shared/Sqlite3Wrap.h"
 
 #include <QFile>
 #include <QFileInfo>

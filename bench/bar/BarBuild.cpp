@@ -2,9 +2,9 @@
 // with 100 categories × 50 entries against the same form with no entries, plus one paint of
 // the built bar. Run offscreen; the figures are reported, never judged.
 
-#include "Application.h"
-#include "Shell.h"
-#include "Sqlite3Wrap.h"
+#include "platform/controls/Application.h"
+#include "platform/os/Shell.h"
+#include "shared/Sqlite3Wrap.h"
 #include "Unit1.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The launcher's own program entry, unchanged, with the stop watch hooked into the making of
 // its application object: it quits at the first paint of the launcher's window.
 #include "FirstPaint.h"
-#include "TarneloMain.h"
+#include "ProgramEntry.h"
 
 #include <QCoreApplication>
 
@@ -13,5 +13,5 @@ Q_COREAPP_STARTUP_FUNCTION(WatchFirstPaint)
 
 int main(int argc, char **argv)
 {
-    return TarneloMain(argc, argv);
+    return Tarnelo::RunProgram(argc, argv);
 }

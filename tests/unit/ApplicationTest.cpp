@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "Exceptions.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Exceptions.h"
 
 #include <gtest/gtest.h>
 

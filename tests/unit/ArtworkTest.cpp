@@ -1,6 +1,6 @@
 // The built-in pictures as the programs find them: linked in through vornex_artwork alone.
 
-#include "DesktopEntry.h"
+#include "platform/os/DesktopEntry.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "Conversions.h"
-#include "Exceptions.h"
+#include "platform/controls/Conversions.h"
+#include "platform/controls/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "DataFormat.h"
-#include "Sqlite3Wrap.h"
+#include "shared/DataFormat.h"
+#include "shared/Sqlite3Wrap.h"
 #include "TempFolder.h"
 
 #include <QFile>

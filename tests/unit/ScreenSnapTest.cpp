@@ -1,4 +1,4 @@
-#include "WindowTraits.h"
+#include "platform/controls/ScreenSnap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "ProcessSpawn.h"
-#include "Shell.h"
+#include "platform/controls/Application.h"
+#include "platform/os/ProcessSpawn.h"
+#include "platform/os/Shell.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

@@ -1,5 +1,5 @@
-#include "Shell.h"
-#include "ShellIcon.h"
+#include "platform/os/Shell.h"
+#include "platform/os/ShellIcon.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

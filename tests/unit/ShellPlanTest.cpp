@@ -1,4 +1,4 @@
-#include "ShellPlan.h"
+#include "platform/os/ShellPlan.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

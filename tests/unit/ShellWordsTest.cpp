@@ -1,5 +1,5 @@
-#include "DesktopEntry.h"
-#include "Shell.h"
+#include "platform/os/DesktopEntry.h"
+#include "platform/os/Shell.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "EditControls.h"
+#include "platform/controls/EditControls.h"
 
 #include <QSignalSpy>
 #include <QTest>

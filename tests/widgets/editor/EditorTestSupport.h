@@ -3,8 +3,8 @@
 // What the editor's widget tests share: a temporary folder as the current directory, a small
 // data.db written by the test, the message-box seam answered and recorded, and read-backs.
 
-#include "Application.h"
-#include "Sqlite3Wrap.h"
+#include "platform/controls/Application.h"
+#include "shared/Sqlite3Wrap.h"
 #include "TempFolder.h"
 #include "main.h"
 

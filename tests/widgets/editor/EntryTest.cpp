@@ -1,10 +1,10 @@
 // The program entry refused while the lock is held: the box through the seam, no window, and
 // data.db untouched. A plain main: the entry makes its own QApplication.
 
-#include "Application.h"
-#include "DataFormat.h"
+#include "platform/controls/Application.h"
+#include "shared/DataFormat.h"
 #include "ProgramEntry.h"
-#include "SingleInstance.h"
+#include "platform/os/SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>

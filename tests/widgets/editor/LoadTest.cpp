@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 #include "ProgramEntry.h"
-#include "WindowTraits.h"
+#include "platform/os/WindowTraits.h"
 
 #include <QCheckBox>
 #include <QComboBox>

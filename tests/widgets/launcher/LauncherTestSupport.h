@@ -4,9 +4,9 @@
 // small data.db written there by the test, the message box and the shell answered and
 // recorded, and read-backs of the database.
 
-#include "Application.h"
-#include "Shell.h"
-#include "Sqlite3Wrap.h"
+#include "platform/controls/Application.h"
+#include "platform/os/Shell.h"
+#include "shared/Sqlite3Wrap.h"
 #include "TempFolder.h"
 
 #include <QFile>

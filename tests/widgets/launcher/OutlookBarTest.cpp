@@ -1,9 +1,9 @@
 // The painted category bar and the image list on their own: opening headers, clicks and their
 // order, scrolling, the highlighted and pressed looks, and the pictures they paint.
 
-#include "Colors.h"
-#include "ImageList.h"
-#include "OutlookBar.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/OutlookBar.h"
 
 #include <QPainter>
 #include <QSignalSpy>

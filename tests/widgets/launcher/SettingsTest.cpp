@@ -3,10 +3,10 @@
 
 #include "LauncherTestSupport.h"
 
-#include "DataFormat.h"
-#include "TarneloMain.h"
+#include "shared/DataFormat.h"
+#include "ProgramEntry.h"
 #include "Unit1.h"
-#include "WindowTraits.h"
+#include "platform/os/WindowTraits.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -486,7 +486,7 @@ void SettingsTest::exitItemCloses()
 void SettingsTest::refusalBox()
 {
     MessageRecorder boxes;
-    ShowLockedRefusal();
+    Tarnelo::ShowStartRefusal();
     QCOMPARE(boxes.requests().size(), size_t(1));
     const Platform::MessageRequest &box = boxes.requests()[0];
     QCOMPARE(box.text, QStringLiteral("数据库已锁定，请关闭相应软件后再运行！"));

@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "SuiPopupMenu.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/SuiPopupMenu.h"
 
 #include <QActionGroup>
 #include <QApplication>

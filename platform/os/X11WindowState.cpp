@@ -1,16 +1,16 @@
-#include "WindowTraits.h"
+// The taskbar state of a window, told to the X11 window manager through xcb: the only place
+// that speaks X11 directly.
 
-#include <QEvent>
+#include "platform/os/WindowTraits.h"
+
 #include <QGuiApplication>
-#include <QMoveEvent>
-#include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace Platform {
@@ -53,26 +53,6 @@ void addStatesToProperty(xcb_connection_t *c, xcb_window_t id, xcb_atom_t state,
 }
 
 } // namespace
-
-void SetStayOnTop(QWidget *window, bool onTop)
-{
-    // QWidget::setWindowFlag would re-create the native window (losing its place and shape);
-    // changing the QWindow's flags keeps it and only toggles _NET_WM_STATE_ABOVE.
-    window->winId();
-    QWindow *handle = window->windowHandle();
-    Qt::WindowFlags flags = handle->flags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-    handle->setFlags(flags);
-    // Keep the widget's own record in step without re-creating anything.
-    window->overrideWindowFlags(flags);
-}
-
-bool IsStayOnTop(const QWidget *window)
-{
-    const QWindow *handle = window->windowHandle();
-    const Qt::WindowFlags flags = handle ? handle->flags() : window->windowFlags();
-    return flags.testFlag(Qt::WindowStaysOnTopHint);
-}
 
 void KeepOffTaskbar(QWidget *window)
 {
@@ -129,95 +109,6 @@ void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show)
     addStatesToProperty(c, id, state, wanted);
     xcb_ungrab_server(c);
     xcb_flush(c);
-}
-
-QRect PrimaryScreenRect()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
-}
-
-QRect WorkAreaNear(const QRect &window)
-{
-    const QScreen *best = QGuiApplication::primaryScreen();
-    qint64 bestDistance = -1;
-    const QPoint centre = window.center();
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        if (g.contains(centre))
-            return screen->availableGeometry();
-        const qint64 dx = centre.x() < g.left() ? g.left() - centre.x()
-                          : centre.x() > g.right() ? centre.x() - g.right() : 0;
-        const qint64 dy = centre.y() < g.top() ? g.top() - centre.y()
-                          : centre.y() > g.bottom() ? centre.y() - g.bottom() : 0;
-        const qint64 d = dx * dx + dy * dy;
-        if (bestDistance < 0 || d < bestDistance) {
-            bestDistance = d;
-            best = screen;
-        }
-    }
-    return best ? best->availableGeometry() : QRect();
-}
-
-QPoint SnapToWorkArea(const QPoint &topLeft, const QSize &size, const QRect &workArea, int distance)
-{
-    if (topLeft == QPoint(0, 0))
-        return topLeft;
-    int left = topLeft.x();
-    int top = topLeft.y();
-    const int areaRight = workArea.x() + workArea.width();
-    const int areaBottom = workArea.y() + workArea.height();
-    if (std::abs(left - workArea.x()) < distance)
-        left = workArea.x();
-    if (std::abs(top - workArea.y()) < distance)
-        top = workArea.y();
-    if (std::abs(left + size.width() - areaRight) < distance)
-        left = areaRight - size.width();
-    if (std::abs(top + size.height() - areaBottom) < distance)
-        top = areaBottom - size.height();
-    return QPoint(left, top);
-}
-
-namespace {
-
-class ScreenSnapFilter : public QObject
-{
-public:
-    ScreenSnapFilter(QWidget *window, int distance) : QObject(window), m_window(window), m_distance(distance) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Move && !m_snapping) {
-            const QSize size = m_window->size();
-            if (size == m_lastSize || !m_lastSize.isValid()) {
-                const QPoint pos = m_window->pos();
-                const QPoint snapped = SnapToWorkArea(pos, size, WorkAreaNear(QRect(pos, size)), m_distance);
-                if (snapped != pos) {
-                    m_snapping = true;
-                    m_window->move(snapped);
-                    m_snapping = false;
-                }
-            }
-            m_lastSize = size;
-        } else if (watched == m_window && event->type() == QEvent::Resize) {
-            m_lastSize = m_window->size();
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    int m_distance;
-    QSize m_lastSize;
-    bool m_snapping = false;
-};
-
-} // namespace
-
-void InstallScreenSnap(QWidget *window, int distance)
-{
-    window->installEventFilter(new ScreenSnapFilter(window, distance));
 }
 
 } // namespace Platform

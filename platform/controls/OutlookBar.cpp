@@ -1,6 +1,6 @@
-#include "OutlookBar.h"
+#include "platform/controls/OutlookBar.h"
 
-#include "ImageList.h"
+#include "platform/controls/ImageList.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

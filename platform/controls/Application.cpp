@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "platform/controls/Application.h"
 
-#include "Exceptions.h"
+#include "platform/controls/Exceptions.h"
 
 #include <QApplication>
 #include <QFont>

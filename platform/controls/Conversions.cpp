@@ -1,6 +1,6 @@
-#include "Conversions.h"
+#include "platform/controls/Conversions.h"
 
-#include "Exceptions.h"
+#include "platform/controls/Exceptions.h"
 
 #include <cstdint>
 

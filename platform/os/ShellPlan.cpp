@@ -1,7 +1,7 @@
-#include "ShellPlan.h"
+#include "platform/os/ShellPlan.h"
 
-#include "DesktopEntry.h"
-#include "Shell.h"
+#include "platform/os/DesktopEntry.h"
+#include "platform/os/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // Stands in for the skinned owner-drawn popup menu: a QMenu that paints its items with the
 // colours and sizes it is given (item height, separator height, a left bar of its own colour).
 
-#include "Colors.h"
+#include "platform/controls/Colors.h"
 
 #include <QFont>
 #include <QMenu>

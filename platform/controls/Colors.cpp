@@ -1,6 +1,6 @@
-#include "Colors.h"
+#include "platform/controls/Colors.h"
 
-#include "Conversions.h"
+#include "platform/controls/Conversions.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 
 #include <functional>
 
@@ -24,14 +22,5 @@ void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show);
 // The primary screen at its full size, and the work area of the screen nearest to a rectangle.
 QRect PrimaryScreenRect();
 QRect WorkAreaNear(const QRect &window);
-
-// The form's screen snap: each edge closer than `distance` to the same edge of the work area
-// is put on it, left, top, right, bottom in that order. (0, 0) is never snapped.
-QPoint SnapToWorkArea(const QPoint &topLeft, const QSize &size, const QRect &workArea,
-                      int distance = 10);
-
-// Applies SnapToWorkArea to every move of `window` that keeps its size, by the user or by
-// code. The filter is owned by the window.
-void InstallScreenSnap(QWidget *window, int distance = 10);
 
 } // namespace Platform

@@ -1,9 +1,9 @@
 // The icon the desktop shows for a path, from its MIME type and the icon theme.
 
-#include "ShellIcon.h"
+#include "platform/os/ShellIcon.h"
 
-#include "DesktopEntry.h"
-#include "Shell.h"
+#include "platform/os/DesktopEntry.h"
+#include "platform/os/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>

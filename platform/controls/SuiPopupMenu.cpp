@@ -1,4 +1,4 @@
-#include "SuiPopupMenu.h"
+#include "platform/controls/SuiPopupMenu.h"
 
 #include <QActionGroup>
 #include <QPaintEvent>

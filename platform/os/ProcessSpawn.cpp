@@ -1,4 +1,4 @@
-#include "ProcessSpawn.h"
+#include "platform/os/ProcessSpawn.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "ImageList.h"
+#include "platform/controls/ImageList.h"
 
 #include <QPainter>
 

@@ -62,4 +62,15 @@ bool Guarded(F &&handler)
     return RunGuarded(std::function<void()>(std::forward<F>(handler)));
 }
 
+// A slot that runs `method` of `object` through the catcher, for every binding of an event
+// to its handler: connect(Button8, &QPushButton::clicked, this, GuardedSlot(this,
+// &TForm1::Button8Click)). The slot takes the handler's own arguments; a signal may carry more.
+template <typename T, typename... Args>
+auto GuardedSlot(T *object, void (T::*method)(Args...))
+{
+    return [object, method](Args... args) {
+        Guarded([&] { (object->*method)(std::forward<Args>(args)...); });
+    };
+}
+
 } // namespace Platform

@@ -1,6 +1,6 @@
-#include "DesktopEntry.h"
+#include "platform/os/DesktopEntry.h"
 
-#include "Shell.h"
+#include "platform/os/Shell.h"
 
 #include <QFile>
 

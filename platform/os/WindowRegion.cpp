@@ -1,4 +1,4 @@
-#include "WindowRegion.h"
+#include "platform/os/WindowRegion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 // headers do not fit, the whole bar scrolls with the wheel. The bar's own Click comes before a
 // button's OnClick, for every click inside the bar.
 
-#include "Colors.h"
+#include "platform/controls/Colors.h"
 
 #include <QFont>
 #include <QPixmap>

@@ -1,8 +1,8 @@
-#include "Shell.h"
+#include "platform/os/Shell.h"
 
-#include "Application.h"
-#include "ProcessSpawn.h"
-#include "ShellPlan.h"
+#include "platform/controls/Application.h"
+#include "platform/os/ProcessSpawn.h"
+#include "platform/os/ShellPlan.h"
 
 #include <QFileInfo>
 
