@@ -1,7 +1,11 @@
 #include "main.h"
 
 #include "platform/controls/Application.h"
+#include "platform/controls/ButtonedEdit.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/Conversions.h"
+#include "platform/controls/LabeledEdit.h"
+#include "platform/controls/ListBox.h"
 #include "shared/DataFormat.h"
 #include "shared/Sqlite3Wrap.h"
 #include "platform/os/WindowTraits.h"

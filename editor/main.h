@@ -3,8 +3,6 @@
 // The database editor's one window: basic settings, categories and program entries of
 // "data.db", each change written at once.
 
-#include "platform/controls/EditControls.h"
-
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -21,6 +19,13 @@ class QLineEdit;
 class QPushButton;
 class TSQLite3Database;
 class TSQLite3Statement;
+
+namespace Platform {
+class TButtonedEdit;
+class TEdit;
+class TLabeledEdit;
+class TListBox;
+} // namespace Platform
 
 // Where the window goes: centred across, 77 pixels above the centre, never above 10.
 // Both sizes are outer sizes (frame included); the screen is the primary one at full size.

@@ -1,4 +1,7 @@
-#include "platform/controls/EditControls.h"
+#include "platform/controls/ButtonedEdit.h"
+#include "platform/controls/EditImageButton.h"
+#include "platform/controls/LabeledEdit.h"
+#include "platform/controls/ListBox.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,6 +4,9 @@
 // data.db written by the test, the message-box seam answered and recorded, and read-backs.
 
 #include "platform/controls/Application.h"
+#include "platform/controls/ButtonedEdit.h"
+#include "platform/controls/LabeledEdit.h"
+#include "platform/controls/ListBox.h"
 #include "shared/Sqlite3Wrap.h"
 #include "TempFolder.h"
 #include "main.h"
