@@ -287,7 +287,7 @@ TSQLite3Database &TForm1::Connection()
     // Only FormCreate's load makes the connection and FormClose frees it; a handler outside
     // that span meets the layer's own "not connected" error instead of a null pointer.
     if (!Db)
-        throw ESQLite3Error(QStringLiteral("SQLite3 error: database is not connected."));
+        throw ESQLite3Error::NotConnected();
     return *Db;
 }
 

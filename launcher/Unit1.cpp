@@ -5,6 +5,8 @@
 #include "platform/controls/Conversions.h"
 #include "shared/DataFormat.h"
 #include "platform/os/Shell.h"
+#include "platform/os/ShellIcon.h"
+#include "platform/os/ShellTargets.h"
 #include "shared/Sqlite3Wrap.h"
 #include "platform/controls/ScreenSnap.h"
 #include "platform/os/WindowTraits.h"
@@ -57,7 +59,7 @@ void ResetUnitState()
 void ExecuteFixed(const QString &sql)
 {
     if (!Db)
-        throw ESQLite3Error(QStringLiteral("SQLite3 error: database is not connected."));
+        throw ESQLite3Error::NotConnected();
     Db->Execute(sql);
 }
 
@@ -232,7 +234,7 @@ void TForm1::LoadSettings()
 {
     using namespace DataFormat::Settings;
     Db = new TSQLite3Database();
-    Db->Open(DataFormat::kDatabaseFile, 0);
+    Db->Open(DataFormat::kDatabaseFile, SqlOpen::Default);
     Query = Db->Prepare(QStringLiteral("select * from 设置;"));
     StatementGuard guard(Query);
     while (Query->Step() == SqlResult::Row) {
@@ -265,31 +267,23 @@ void TForm1::LoadSettings()
 
 std::optional<int> BuiltinIconFor(const QString &target)
 {
-    auto begins = [&target](const char *prefix) {
-        return target.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
-    };
-    if (begins("http://") || begins("https://") || begins("www."))
+    using Platform::ShellFolder;
+    if (Platform::IsWebAddress(target))
         return 0; // web page
-    if (!begins("::{"))
+    if (!Platform::IsShellFolderTarget(target))
         return std::nullopt;
-
-    struct ShellFolder
-    {
-        const char *id;
-        int icon;
-    };
-    static constexpr ShellFolder kShellFolders[] = {
-        {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", 2}, // computer
-        {"::{450D8FBA-AD25-11D0-98A8-0800361B1103}", 4}, // documents
-        {"::{21EC2020-3AEA-1069-A2DD-08002B30309D}", 3}, // control panel
-        {"::{208D2C60-3AEA-1069-A2D7-08002B30309D}", 6}, // network
-        {"::{645ff040-5081-101b-9f08-00aa002f954e}", 7}, // recycle bin
-        {"::{2227a280-3aea-1069-a2de-08002b30309d}", 5}, // printers
-    };
-    for (const ShellFolder &folder : kShellFolders)
-        if (begins(folder.id))
-            return folder.icon;
-    return 1; // any other shell folder
+    const std::optional<ShellFolder> folder = Platform::ShellFolderAtStart(target);
+    if (!folder)
+        return 1; // any other shell folder
+    switch (*folder) {
+    case ShellFolder::Computer: return 2;
+    case ShellFolder::Documents: return 4;
+    case ShellFolder::ControlPanel: return 3;
+    case ShellFolder::Network: return 6;
+    case ShellFolder::RecycleBin: return 7;
+    case ShellFolder::Printers: return 5;
+    }
+    return 1;
 }
 
 QIcon GetShellIcon(const QString &path)

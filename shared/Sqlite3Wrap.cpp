@@ -4,8 +4,17 @@
 
 #include <algorithm>
 
-namespace {
-const char kNotConnected[] = "SQLite3 error: database is not connected.";
+static_assert(SqlOpen::ReadOnly == SQLITE_OPEN_READONLY && SqlOpen::ReadWrite == SQLITE_OPEN_READWRITE
+              && SqlOpen::Create == SQLITE_OPEN_CREATE);
+
+ESQLite3Error ESQLite3Error::NotConnected()
+{
+    return ESQLite3Error(QStringLiteral("SQLite3 error: database is not connected."));
+}
+
+ESQLite3Error ESQLite3Error::FromMessage(const QString &sqliteMessage)
+{
+    return ESQLite3Error(QStringLiteral("SQLite3 error: %1").arg(sqliteMessage));
 }
 
 TSQLite3Database::~TSQLite3Database()
@@ -17,7 +26,7 @@ void TSQLite3Database::Open(const QString &fileName, int flags)
 {
     Close();
     const QByteArray name = fileName.toUtf8();
-    const int rc = flags == 0 ? sqlite3_open(name.constData(), &m_db)
+    const int rc = flags == SqlOpen::Default ? sqlite3_open(name.constData(), &m_db)
                               : sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even when the open fails; it carries the message.
@@ -25,7 +34,7 @@ void TSQLite3Database::Open(const QString &fileName, int flags)
                                      : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw ESQLite3Error(QStringLiteral("SQLite3 error: %1").arg(message));
+        throw ESQLite3Error::FromMessage(message);
     }
 }
 
@@ -42,7 +51,7 @@ void TSQLite3Database::Close()
 void TSQLite3Database::CheckConnected() const
 {
     if (!m_db)
-        throw ESQLite3Error(QString::fromUtf8(kNotConnected));
+        throw ESQLite3Error::NotConnected();
 }
 
 QString TSQLite3Database::ErrorMessage() const
@@ -52,7 +61,7 @@ QString TSQLite3Database::ErrorMessage() const
 
 void TSQLite3Database::RaiseError() const
 {
-    throw ESQLite3Error(QStringLiteral("SQLite3 error: %1").arg(ErrorMessage()));
+    throw ESQLite3Error::FromMessage(ErrorMessage());
 }
 
 void TSQLite3Database::Check(int rc) const
@@ -96,7 +105,7 @@ void TSQLite3Database::Write(const QString &sql, const QList<QVariant> &values)
     if (statement->Step() != SQLITE_DONE) {
         const QString message = ErrorMessage();
         statement->Reset();
-        throw ESQLite3Error(QStringLiteral("SQLite3 error: %1").arg(message));
+        throw ESQLite3Error::FromMessage(message);
     }
     statement->Reset();
 }

@@ -20,7 +20,19 @@ class ESQLite3Error : public Platform::Exception
 {
 public:
     using Platform::Exception::Exception;
+
+    // The two texts every user of the layer raises: built here only.
+    static ESQLite3Error NotConnected(); // "SQLite3 error: database is not connected."
+    static ESQLite3Error FromMessage(const QString &sqliteMessage); // "SQLite3 error: %1"
 };
+
+// Flags of TSQLite3Database::Open, SQLite's own values (its header stays out of ours).
+namespace SqlOpen {
+constexpr int Default = 0;            // the plain open: read and write, created when missing
+constexpr int ReadOnly = 0x00000001;  // SQLITE_OPEN_READONLY
+constexpr int ReadWrite = 0x00000002; // SQLITE_OPEN_READWRITE
+constexpr int Create = 0x00000004;    // SQLITE_OPEN_CREATE
+} // namespace SqlOpen
 
 // One connection. Statements prepared on it are registered with it and freed with it, newest
 // first, unless they were freed (deleted) before.
@@ -32,8 +44,8 @@ public:
     TSQLite3Database(const TSQLite3Database &) = delete;
     TSQLite3Database &operator=(const TSQLite3Database &) = delete;
 
-    // Flags 0 is the plain open (read and write, the file is created when missing).
-    void Open(const QString &fileName, int flags = 0);
+    // SqlOpen::Default is the plain open; other flags go to SQLite as they are.
+    void Open(const QString &fileName, int flags = SqlOpen::Default);
     // Frees the registered statements, newest first, then closes. Never raises.
     void Close();
     bool IsConnected() const { return m_db != nullptr; }

@@ -1,6 +1,6 @@
 #include "platform/os/DesktopEntry.h"
 
-#include "platform/os/Shell.h"
+#include "platform/os/ShellWords.h"
 
 #include <QFile>
 

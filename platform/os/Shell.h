@@ -1,8 +1,8 @@
 #pragma once
 
-// Stands in for the shell's "open" verb and its icon lookup.
+// Stands in for the shell's "open" verb. Its icon lookup is in ShellIcon.h, word splitting in
+// ShellWords.h.
 
-#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,13 +30,5 @@ struct ShellRequest
 using ShellHandler = std::function<void(const ShellRequest &)>;
 void SetShellHandler(ShellHandler handler);
 void ShellExecute(QWidget *owner, const QString &verb, const QString &file, const QString &parameters);
-
-// POSIX shell word splitting, without expansion: blanks separate, quotes and backslashes group,
-// "|", "$", "*" and "~" are plain characters. An unclosed quote runs to the end of the text.
-QStringList SplitShellWords(const QString &text);
-
-// The icon the desktop shows for the path (MIME type, folder, a .desktop file's Icon), or a
-// null QIcon when the path does not exist. Cached per icon name. UI thread only.
-QIcon ShellIconFor(const QString &path);
 
 } // namespace Platform

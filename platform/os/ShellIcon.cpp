@@ -1,15 +1,15 @@
-// The icon the desktop shows for a path, from its MIME type and the icon theme.
-
 #include "platform/os/ShellIcon.h"
 
 #include "platform/os/DesktopEntry.h"
-#include "platform/os/Shell.h"
+#include "platform/os/ShellTargets.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+
+#include <functional>
 
 namespace Platform {
 
@@ -99,9 +99,7 @@ QIcon ShellIconFor(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    QString resolved = path;
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        resolved = QDir::homePath() + path.mid(1);
+    const QString resolved = ExpandHome(path, QDir::homePath());
     const QFileInfo info(QDir::current().absoluteFilePath(resolved));
     if (!info.exists())
         return {};

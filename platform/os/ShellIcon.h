@@ -1,10 +1,18 @@
 #pragma once
 
-// Bookkeeping of ShellIconFor (Shell.h), for tests and benchmarks.
+// The icon the desktop shows for a path, from its MIME type and the icon theme.
+
+#include <QIcon>
+#include <QString>
 
 namespace Platform {
 
-// How often ShellIconFor has asked the icon theme (or loaded an icon file) so far.
+// The icon the desktop shows for the path (MIME type, folder, a .desktop file's Icon), or a
+// null QIcon when the path does not exist. Cached per icon name. UI thread only.
+QIcon ShellIconFor(const QString &path);
+
+// Bookkeeping for tests and benchmarks: how often ShellIconFor has asked the icon theme (or
+// loaded an icon file) so far.
 int ShellIconThemeLookups();
 
 } // namespace Platform

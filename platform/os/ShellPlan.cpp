@@ -1,7 +1,8 @@
 #include "platform/os/ShellPlan.h"
 
 #include "platform/os/DesktopEntry.h"
-#include "platform/os/Shell.h"
+#include "platform/os/ShellTargets.h"
+#include "platform/os/ShellWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,39 +60,19 @@ QList<QStringList> WithBrowsers(const QString &location)
     return candidates;
 }
 
-bool StartsWithCi(const QString &text, const char *prefix)
+ShellPlan PlanShellFolder(ShellFolder shellFolder, const ShellEnvironment &env)
 {
-    return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
-}
-
-const char *const kComputer = "20D04FE0-3AEA-1069-A2D8-08002B30309D";
-const char *const kDocuments = "450D8FBA-AD25-11D0-98A8-0800361B1103";
-const char *const kControlPanel = "21EC2020-3AEA-1069-A2DD-08002B30309D";
-const char *const kNetwork = "208D2C60-3AEA-1069-A2D7-08002B30309D";
-const char *const kRecycleBin = "645FF040-5081-101B-9F08-00AA002F954E";
-const char *const kPrinters = "2227A280-3AEA-1069-A2DE-08002B30309D";
-
-// The class identifier of a "::{…}" target, in upper case; empty when there is none.
-QString ShellFolderId(const QString &target)
-{
-    if (!target.startsWith(QLatin1String("::{")) || !target.endsWith(QLatin1Char('}')))
-        return {};
-    return target.mid(3, target.size() - 4).toUpper();
-}
-
-ShellPlan PlanShellFolder(const QString &id, const ShellEnvironment &env)
-{
-    const auto is = [&](const char *known) { return id == QLatin1String(known); };
-    if (is(kComputer)) {
+    const auto is = [&](ShellFolder known) { return shellFolder == known; };
+    if (is(ShellFolder::Computer)) {
         ShellPlan plan = RunFirstInstalled(WithBrowsers(QStringLiteral("computer:///")), env);
         return plan.failure == ShellFailure::None ? plan : OpenWithDesktop(QStringLiteral("/"), env);
     }
-    if (is(kDocuments)) {
+    if (is(ShellFolder::Documents)) {
         const QString folder = QFileInfo(env.documentsFolder).isDir() ? env.documentsFolder
                                                                       : env.homeFolder;
         return OpenWithDesktop(folder, env);
     }
-    if (is(kControlPanel)) {
+    if (is(ShellFolder::ControlPanel)) {
         return RunFirstInstalled({{QStringLiteral("gnome-control-center")},
                                   {QStringLiteral("systemsettings")},
                                   {QStringLiteral("xfce4-settings-manager")},
@@ -100,9 +81,9 @@ ShellPlan PlanShellFolder(const QString &id, const ShellEnvironment &env)
                                   {QStringLiteral("lxqt-config")}},
                                  env);
     }
-    if (is(kNetwork))
+    if (is(ShellFolder::Network))
         return RunFirstInstalled(WithBrowsers(QStringLiteral("network:///")), env);
-    if (is(kRecycleBin)) {
+    if (is(ShellFolder::RecycleBin)) {
         ShellPlan plan = RunFirstInstalled(WithBrowsers(QStringLiteral("trash:///")), env);
         if (plan.failure == ShellFailure::None)
             return plan;
@@ -110,7 +91,7 @@ ShellPlan PlanShellFolder(const QString &id, const ShellEnvironment &env)
         return QFileInfo(env.trashFolder).isDir() ? OpenWithDesktop(env.trashFolder, env)
                                                   : Fail(ShellFailure::NoProgram);
     }
-    if (is(kPrinters)) {
+    if (is(ShellFolder::Printers)) {
         return RunFirstInstalled({{QStringLiteral("system-config-printer")},
                                   {QStringLiteral("gnome-control-center"), QStringLiteral("printers")},
                                   {QStringLiteral("systemsettings"), QStringLiteral("kcm_printer_manager")}},
@@ -121,10 +102,9 @@ ShellPlan PlanShellFolder(const QString &id, const ShellEnvironment &env)
 
 QString ResolvePath(const QString &target, const ShellEnvironment &env)
 {
-    if (target == QLatin1String("~"))
-        return env.homeFolder;
-    if (target.startsWith(QLatin1String("~/")))
-        return env.homeFolder + target.mid(1);
+    const QString expanded = ExpandHome(target, env.homeFolder);
+    if (expanded != target)
+        return expanded;
     return QDir::cleanPath(QDir(env.currentFolder).absoluteFilePath(target));
 }
 
@@ -178,13 +158,11 @@ ShellEnvironment ShellEnvironment::System()
 
 ShellPlan PlanShellOpen(const QString &file, const QString &parameters, const ShellEnvironment &env)
 {
-    if (StartsWithCi(file, "http://") || StartsWithCi(file, "https://"))
-        return OpenWithDesktop(file, env);
-    if (StartsWithCi(file, "www."))
-        return OpenWithDesktop(QStringLiteral("http://") + file, env);
-    if (file.startsWith(QLatin1String("::{"))) {
-        const QString id = ShellFolderId(file);
-        return id.isEmpty() ? Fail(ShellFailure::UnknownShellFolder) : PlanShellFolder(id, env);
+    if (IsWebAddress(file))
+        return OpenWithDesktop(WebAddressUrl(file), env);
+    if (IsShellFolderTarget(file)) {
+        const std::optional<ShellFolder> folder = ShellFolderNamed(file);
+        return folder ? PlanShellFolder(*folder, env) : Fail(ShellFailure::UnknownShellFolder);
     }
     if (file.isEmpty())
         return Fail(ShellFailure::NotFound);

@@ -1,4 +1,3 @@
-#include "platform/os/Shell.h"
 #include "platform/os/ShellIcon.h"
 #include "TempFolder.h"
 #include "TestFiles.h"

@@ -1,5 +1,5 @@
 #include "platform/os/DesktopEntry.h"
-#include "platform/os/Shell.h"
+#include "platform/os/ShellWords.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

@@ -92,7 +92,7 @@ TEST_F(Sqlite3WrapTest, WriteWithABadParameterNumberRaises)
 TEST_F(Sqlite3WrapTest, ReadOnlyFileFailsTheWrite)
 {
     db.Close();
-    db.Open(QStringLiteral("data.db"), 0x00000001 /* SQLITE_OPEN_READONLY */);
+    db.Open(QStringLiteral("data.db"), SqlOpen::ReadOnly);
     const QString message = errorOf([&] { db.Write(QStringLiteral("insert into t (a) values (?)"), {1}); });
     EXPECT_EQ(message, QStringLiteral("SQLite3 error: attempt to write a readonly database"));
 }
