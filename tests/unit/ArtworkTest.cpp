@@ -1,5 +1,6 @@
 // The built-in pictures as the programs find them: linked in through vornex_artwork alone.
 
+#include "platform/controls/PictureLoader.h"
 #include "platform/os/DesktopEntry.h"
 
 #include <QFile>
@@ -58,6 +59,12 @@ void ExpectPicture(const Picture &picture)
     const QImage image = QImage::fromData(bytes, format.constData());
     ASSERT_FALSE(image.isNull()) << "does not decode as " << format.constData();
     EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
+    if (format != "PNG") {
+        // The launcher decodes its frame with its own loader, as it decodes a skin's pictures.
+        QImage loaded;
+        ASSERT_TRUE(Platform::LoadPicture(name, loaded)) << "our loader refuses it";
+        EXPECT_EQ(loaded.size(), QSize(picture.width, picture.height));
+    }
 }
 
 TEST(Artwork, FramePicturesHaveTheirSizesAndKinds)

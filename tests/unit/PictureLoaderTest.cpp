@@ -1,0 +1,177 @@
+// The picture loader: the extension names the kind, the content must be of that kind, and a
+// file that is not a whole picture fails without touching the caller's image.
+
+#include "platform/controls/PictureLoader.h"
+
+#include "TempFolder.h"
+#include "TestFiles.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kLeft = 0xFF2060C0;  // the test picture's left half
+constexpr QRgb kRight = 0xFFF0D040; // and its right half
+
+QImage TwoColourPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, x < width / 2 ? kLeft : kRight);
+    return image;
+}
+
+// Encoded with libjpeg itself, so the test does not depend on an image plugin.
+QByteArray EncodeJpeg(const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+QByteArray EncodeBmp(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 12)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// What a failed load must leave behind: the caller's image exactly as it was.
+QImage Sentinel()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(0xFF00FF00);
+    return image;
+}
+
+} // namespace
+
+TEST(PictureLoader, DecodesWholePicturesOfTheKindTheirExtensionNames)
+{
+    const QImage source = TwoColourPicture(40, 18);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"piece.jpg", EncodeJpeg(source)},
+        {"PIECE.JPG", EncodeJpeg(source)},
+        {"按钮.Bmp", EncodeBmp(source)},
+        {"button.bmp", EncodeBmp(source)},
+    };
+    TempFolder folder;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.file(QString::fromUtf8(c.name));
+        ASSERT_TRUE(WriteTestFile(path, c.bytes));
+        QImage image = Sentinel();
+        ASSERT_TRUE(Platform::LoadPicture(path, image));
+        ASSERT_EQ(image.size(), QSize(40, 18));
+        EXPECT_TRUE(Near(image.pixel(2, 9), kLeft)) << std::hex << image.pixel(2, 9);
+        EXPECT_TRUE(Near(image.pixel(37, 9), kRight)) << std::hex << image.pixel(37, 9);
+        EXPECT_EQ(qAlpha(image.pixel(20, 0)), 255);
+    }
+}
+
+TEST(PictureLoader, JpegIsDecodedIntoRgb32)
+{
+    QImage image;
+    ASSERT_TRUE(Platform::LoadPictureData(EncodeJpeg(TwoColourPicture(16, 16)), QStringLiteral(".jpg"),
+                                          image));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+}
+
+TEST(PictureLoader, EveryBadFileFailsAndLeavesTheImageAsItWas)
+{
+    const QImage source = TwoColourPicture(64, 48);
+    const QByteArray jpeg = EncodeJpeg(source);
+    const QByteArray bmp = EncodeBmp(source);
+    QByteArray noEndMarker = jpeg;
+    noEndMarker.chop(2);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        source.save(&buffer, "PNG");
+    }
+    QByteArray hugeBmp = bmp;
+    // biWidth and biHeight of the info header: a forged 30000 × 30000 picture.
+    const quint32 side = 30000;
+    for (int i = 0; i < 4; ++i) {
+        hugeBmp[18 + i] = char((side >> (8 * i)) & 0xFF);
+        hugeBmp[22 + i] = char((side >> (8 * i)) & 0xFF);
+    }
+
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"truncated.jpg", jpeg.left(jpeg.size() / 2)},
+        {"header_only.jpg", jpeg.left(200)},
+        {"no_end_marker.jpg", noEndMarker},
+        {"bitmap.jpg", bmp},
+        {"png.jpg", png},
+        {"jpeg.bmp", jpeg},
+        {"truncated.bmp", bmp.left(bmp.size() / 3)},
+        {"huge.bmp", hugeBmp},
+        {"empty.jpg", QByteArray()},
+        {"empty.bmp", QByteArray()},
+        {"soi_only.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4)},
+        {"picture.png", png},
+        {"no_extension", jpeg},
+    };
+    TempFolder folder;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.file(QString::fromUtf8(c.name));
+        ASSERT_TRUE(WriteTestFile(path, c.bytes));
+        QImage image = Sentinel();
+        EXPECT_FALSE(Platform::LoadPicture(path, image));
+        EXPECT_EQ(image, Sentinel());
+    }
+
+    QImage image = Sentinel();
+    EXPECT_FALSE(Platform::LoadPicture(folder.file(QStringLiteral("missing.jpg")), image));
+    EXPECT_EQ(image, Sentinel());
+    EXPECT_FALSE(Platform::LoadPicture(folder.path(), image)) << "a folder is no picture";
+    EXPECT_EQ(image, Sentinel());
+}
