@@ -122,16 +122,20 @@ ShellPlan PlanDesktopFile(const QString &file, const ShellEnvironment &env)
     if (words.isEmpty())
         return Fail(ShellFailure::NoProgram);
     const QString name = words.takeFirst();
-    QString program;
-    if (!name.contains(QLatin1Char('/')))
-        program = env.findProgram(name);
-    else if (QFileInfo(name).isExecutable())
-        program = name;
-    if (program.isEmpty())
-        return Fail(ShellFailure::NoProgram);
     QString folder = env.currentFolder;
     if (!entry->path.isEmpty())
         folder = ResolvePath(entry->path, env);
+    QString program;
+    if (!name.contains(QLatin1Char('/'))) {
+        program = env.findProgram(name);
+    } else {
+        // A relative program is the one in the folder it runs in, not in ours.
+        const QFileInfo info(QDir(folder).absoluteFilePath(name));
+        if (info.isFile() && info.isExecutable())
+            program = QDir::cleanPath(info.absoluteFilePath());
+    }
+    if (program.isEmpty())
+        return Fail(ShellFailure::NoProgram);
 
     if (entry->terminal) {
         // A terminal program needs a window to run in; the desktop's default terminal gives one.

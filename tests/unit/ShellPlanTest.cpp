@@ -42,9 +42,21 @@ protected:
                   "[Desktop Entry]\nType=Application\nExec=htop -d 10\nTerminal=true\n");
         WriteFile(m_folder.file("link.desktop"),
                   "[Desktop Entry]\nType=Link\nURL=https://example.org/\n");
+        WriteFile(m_folder.file("work/run"), "#!/bin/sh\n", true);
+        WriteFile(m_folder.file("relexec.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=./run --x\nPath=work\n");
+        WriteFile(m_folder.file("relexec-here.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=sub/../prog\n");
+        WriteFile(m_folder.file("relexec-elsewhere.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=./prog\nPath=work\n");
         WriteFile(m_folder.file("gone.desktop"),
                   "[Desktop Entry]\nType=Application\nExec=not-installed %f\n");
+        // Planned programs start in the current folder, as the programs' own is the test's.
+        m_previous = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
     }
+
+    void TearDown() override { QDir::setCurrent(m_previous); }
 
     Platform::ShellEnvironment Env(const QStringList &installed) const
     {
@@ -70,6 +82,7 @@ protected:
     }
 
     TempFolder m_folder;
+    QString m_previous;
 };
 
 const QStringList kDesktop = {"xdg-open", "editor", "htop"};
@@ -154,6 +167,12 @@ TEST_F(ShellPlanTest, TargetsBecomeProgramsToRun)
          "/usr/bin/x-terminal-emulator", {"-e", "/usr/bin/htop", "-d", "10"}},
         {"desktop link", "link.desktop", "", kDesktop, ok, "/usr/bin/xdg-open", {"https://example.org/"}},
         {"desktop file, program not installed", "gone.desktop", "", kDesktop, ShellFailure::NoProgram},
+        // A relative Exec is found in the folder it runs in.
+        {"desktop file, relative Exec in its Path", "relexec.desktop", "", kDesktop, ok, "$CWD/work/run",
+         {"--x"}, "$CWD/work"},
+        {"desktop file, relative Exec without Path", "relexec-here.desktop", "", kDesktop, ok, "$CWD/prog"},
+        {"desktop file, relative Exec only beside us", "relexec-elsewhere.desktop", "", kDesktop,
+         ShellFailure::NoProgram},
 
         {"missing file", "missing.exe", "", kDesktop, ShellFailure::NotFound},
         {"empty target", "", "", kDesktop, ShellFailure::NotFound},
