@@ -113,6 +113,8 @@ bool RunGuarded(const std::function<void()> &handler)
     try {
         handler();
         return true;
+    } catch (const Exception &e) {
+        ShowErrorBox(e.message());
     } catch (const std::exception &e) {
         ShowErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {

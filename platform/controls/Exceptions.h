@@ -5,13 +5,17 @@
 
 namespace Platform {
 
-// Base of the errors our own code raises. The message is kept as UTF-8 in what(), so the
-// default error box (and a plain std::exception catch) sees the same text.
+// Base of the errors our own code raises. what() holds the message as UTF-8 for a plain
+// std::exception catch; message() keeps it whole, also past a NUL that a stored text can hold.
 class Exception : public std::runtime_error
 {
 public:
-    explicit Exception(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromUtf8(what()); }
+    explicit Exception(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
 };
 
 // Raised by the integer conversion: "''text'' is not a valid integer value".

@@ -1,4 +1,5 @@
 #include "platform/controls/Application.h"
+#include "platform/controls/Conversions.h"
 #include "platform/controls/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,20 @@ TEST(DefaultErrorBox, TheCatcherShowsWhatLeavesAHandlerAndGoesOn)
     EXPECT_EQ(shown[0].caption, QStringLiteral("Vornex"));
     EXPECT_EQ(shown[0].icon, Platform::MessageIcon::Error);
     EXPECT_EQ(shown[0].buttons, Platform::MessageButtons::Ok);
+    Platform::SetMessageHandler({});
+}
+
+TEST(DefaultErrorBox, ShowsAStoredTextWholeAlsoPastANul)
+{
+    std::vector<Platform::MessageRequest> shown;
+    Platform::SetMessageHandler([&](const Platform::MessageRequest &r) {
+        shown.push_back(r);
+        return Platform::MessageResult::Ok;
+    });
+    const QString height = QStringLiteral("6") + QChar(0) + QStringLiteral("39");
+    EXPECT_FALSE(Platform::Guarded([&] { Platform::StrToInt(height); }));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("''%1'' is not a valid integer value.").arg(height));
     Platform::SetMessageHandler({});
 }
 
