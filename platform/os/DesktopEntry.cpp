@@ -51,11 +51,15 @@ std::optional<DesktopEntry> ReadDesktopEntry(const QString &file)
     // Desktop files are small; a huge one is not a desktop file.
     if (f.size() > 1024 * 1024)
         return std::nullopt;
+    return ParseDesktopEntry(f.readAll());
+}
 
+std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray &contents)
+{
     DesktopEntry entry;
     bool inGroup = false;
     bool seenGroup = false;
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = contents.split('\n');
     for (const QByteArray &raw : lines) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))

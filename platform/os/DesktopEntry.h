@@ -22,6 +22,8 @@ struct DesktopEntry
 
 // nullopt when the file cannot be read or has no [Desktop Entry] group.
 std::optional<DesktopEntry> ReadDesktopEntry(const QString &file);
+// The same reading of a file's contents.
+std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray &contents);
 
 // The Exec line as program and arguments: quoted like shell words, field codes (%f, %U, %i …)
 // removed since we never pass files, "%%" kept as "%". Empty when the line has no program.
