@@ -406,14 +406,14 @@ QImage BuiltinIcon(int index)
     QImage image = Transparent(24);
     GridPainter p(&image, 24);
     switch (index) {
-    case 0: WebPage(p); break;
-    case 1: Folder(p); break;
-    case 2: Computer(p); break;
-    case 3: ControlPanel(p); break;
-    case 4: Document(p); break;
-    case 5: Printer(p); break;
-    case 6: Network(p); break;
-    case 7: RecycleBin(p); break;
+    case kWebPageIcon: WebPage(p); break;
+    case kFolderIcon: Folder(p); break;
+    case kComputerIcon: Computer(p); break;
+    case kControlPanelIcon: ControlPanel(p); break;
+    case kDocumentsIcon: Document(p); break;
+    case kPrintersIcon: Printer(p); break;
+    case kNetworkIcon: Network(p); break;
+    case kRecycleBinIcon: RecycleBin(p); break;
     default: break;
     }
     return image;

@@ -3,13 +3,13 @@
 // Icons with transparency: the launcher's eight built-in target icons, the editor's six
 // path-box pictures and the two programs' own icons.
 
+#include "BuiltinIcons.h"
+
 #include <QImage>
 
 namespace Artwork {
 
-// 24 × 24, in this order: 0 web page, 1 folder, 2 computer, 3 control panel, 4 document,
-// 5 printer, 6 network, 7 recycle bin.
-constexpr int kBuiltinIconCount = 8;
+// 24 × 24, numbered as BuiltinIcons.h has them.
 QImage BuiltinIcon(int index);
 
 // 16 × 16: 0 open folder, 1 folder with a green arrow, 2 folder with a green mark, 3 four pale

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/ButtonedEdit.h"
+#include "platform/controls/ClassicFont.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Conversions.h"
 #include "platform/controls/LabeledEdit.h"
@@ -109,9 +110,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(Platform::ClassicFont());
 
     CreateComponents();
     SetTabOrder();
@@ -156,7 +155,7 @@ void TForm1::CreateBasicSettings()
     ComboBox1->setCurrentIndex(DataFormat::kDefaultSkinIndex);
     Label3 = MakeLabel(g, QStringLiteral("Label3"), QStringLiteral("窗体高度："), 344, 24, 60, 12);
     Edit2 = MakeEdit(g, QStringLiteral("Edit2"), 402, 20, 100, 20);
-    Edit2->setText(QStringLiteral("639"));
+    Edit2->setText(QString::number(DataFormat::kDefaultFormHeight));
     Button1 = MakeButton(g, QStringLiteral("Button1"), QStringLiteral("修改"), 544, 19, 77, 22,
                          true);
     CheckBox1 = Place(new Platform::TCheckBox(QStringLiteral("窗口置顶"), g), QStringLiteral("CheckBox1"),
@@ -437,8 +436,8 @@ void TForm1::UpgradeSettingsTable()
 
 void TForm1::Button1Click()
 {
-    if (Platform::StrToInt(Edit2->text()) < 600)
-        SetText(Edit2, QStringLiteral("639"));
+    if (Platform::StrToInt(Edit2->text()) < DataFormat::kLowestFormHeight)
+        SetText(Edit2, QString::number(DataFormat::kDefaultFormHeight));
 
     Connection().Write(QStringLiteral("update 设置 set 名称=?;"), {Edit1->text()});
     Connection().Write(QStringLiteral("update 设置 set 皮肤=?;"), {ComboBox1->currentText()});

@@ -1,5 +1,8 @@
 #include "Unit1.h"
 
+#include "LauncherDesign.h"
+#include "artwork/BuiltinIcons.h"
+#include "platform/controls/ClassicFont.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Colors.h"
 #include "platform/controls/Conversions.h"
@@ -102,14 +105,12 @@ TForm1::TForm1(QWidget *parent)
     palette.setColor(QPalette::WindowText, Platform::ToQColor(Colors::clWindowText));
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(Platform::ClassicFont());
 
     ImageList1 = m_imageList1.get();
     ImageList2 = m_imageList2.get();
-    for (int i = 0; i < 8; ++i)
-        ImageList2->Add(BuiltinPicture(QStringLiteral(":/artwork/builtin/%1.png").arg(i)));
+    for (int i = 0; i < Artwork::kBuiltinIconCount; ++i)
+        ImageList2->Add(BuiltinPicture(Artwork::BuiltinIconResource(i)));
 
     Panel11 = new QWidget(this);
     Panel11->setObjectName(QStringLiteral("Panel11"));
@@ -126,9 +127,10 @@ TForm1::TForm1(QWidget *parent)
     settings.CaptionStyle = TmxCaptionStyle::csCustomDraw;
     settings.ButtonUp.Style = TmxPictureStyle::btTileBitmap;
     settings.ButtonUp.Bitmap = BuiltinPicture(QStringLiteral(":/artwork/header_tile.bmp"));
-    settings.Font = TmxFont{QStringLiteral("宋体"), -12, Colors::clWindow};
-    settings.ButtonFont = TmxFont{QStringLiteral("宋体"), -12, Colors::clWindowText};
-    settings.ButtonHighlightFont = TmxFont{QStringLiteral("宋体"), -12, Colors::clWindowText};
+    const QString classic = Platform::kClassicFontFamily;
+    settings.Font = TmxFont{classic, -Platform::kClassicFontPixels, Colors::clWindow};
+    settings.ButtonFont = TmxFont{classic, -Platform::kClassicFontPixels, Colors::clWindowText};
+    settings.ButtonHighlightFont = TmxFont{classic, -Platform::kClassicFontPixels, Colors::clWindowText};
     settings.XPColors = TmxXPColors{0xF7DBAD, 0xFFEFDE, 0xFFEFDE, false};
     list1->SetEachHeaderSelection(false);
     connect(list1, &TmxOutlookBarPro::Click, this, Platform::GuardedSlot(this, &TForm1::list1Click));
@@ -179,7 +181,7 @@ void TForm1::BuildMenu()
     skins->setExclusive(true);
     QAction **skinItems[] = {&N10, &N11, &N21, &N22, &N23, &N24, &N25};
     const char *skinNames[] = {"N10", "N11", "N21", "N22", "N23", "N24", "N25"};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < DataFormat::kSkinCount; ++i) {
         QAction *action = item(N7Menu, skinNames[i], DataFormat::kSkinNames.at(i));
         action->setCheckable(true);
         skins->addAction(action);
@@ -249,8 +251,8 @@ void TForm1::LoadSettings()
             move(x(), Platform::StrToInt(savedTop));
             move(Platform::StrToInt(Query->ColumnText(SavedLeft)), y());
         } else {
-            move(x(), 20);
-            move(Platform::PrimaryScreenRect().width() - width() - 20, y());
+            move(x(), LauncherDesign::kDefaultMargin);
+            move(Platform::PrimaryScreenRect().width() - width() - LauncherDesign::kDefaultMargin, y());
         }
 
         if (!DataFormat::IsFlagOn(Query->ColumnText(RightMenu))) {
@@ -269,21 +271,21 @@ std::optional<int> BuiltinIconFor(const QString &target)
 {
     using Platform::ShellFolder;
     if (Platform::IsWebAddress(target))
-        return 0; // web page
+        return Artwork::kWebPageIcon;
     if (!Platform::IsShellFolderTarget(target))
         return std::nullopt;
     const std::optional<ShellFolder> folder = Platform::ShellFolderAtStart(target);
     if (!folder)
-        return 1; // any other shell folder
+        return Artwork::kFolderIcon; // any other shell folder
     switch (*folder) {
-    case ShellFolder::Computer: return 2;
-    case ShellFolder::Documents: return 4;
-    case ShellFolder::ControlPanel: return 3;
-    case ShellFolder::Network: return 6;
-    case ShellFolder::RecycleBin: return 7;
-    case ShellFolder::Printers: return 5;
+    case ShellFolder::Computer: return Artwork::kComputerIcon;
+    case ShellFolder::Documents: return Artwork::kDocumentsIcon;
+    case ShellFolder::ControlPanel: return Artwork::kControlPanelIcon;
+    case ShellFolder::Network: return Artwork::kNetworkIcon;
+    case ShellFolder::RecycleBin: return Artwork::kRecycleBinIcon;
+    case ShellFolder::Printers: return Artwork::kPrintersIcon;
     }
-    return 1;
+    return Artwork::kFolderIcon;
 }
 
 QIcon GetShellIcon(const QString &path)

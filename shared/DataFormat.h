@@ -41,6 +41,12 @@ namespace Program {
 enum Column : int { Order = 0, Name = 1, Target = 2, Parameters = 3, Category = 4 };
 }
 
+// 窗体高: the height a new data.db has (schema.sql says it again in SQL), and the lowest the
+// editor stores; below it the default is stored instead. CMake reads these "constexpr int"
+// lines for the end-to-end scripts: keep each on one line of that form.
+constexpr int kDefaultFormHeight = 639;
+constexpr int kLowestFormHeight = 600;
+
 // Exactly "1" is on; "0", "", NULL, "1 ", "true" are off.
 inline bool IsFlagOn(const QString &value)
 {
@@ -53,6 +59,7 @@ inline const QStringList kSkinNames = {
     QStringLiteral("古典青"), QStringLiteral("冷艳紫"), QStringLiteral("落日黄"),
     QStringLiteral("玫瑰红"),
 };
+constexpr int kSkinCount = 7;
 inline const QString kDefaultSkin = QStringLiteral("玫瑰红");
 constexpr int kDefaultSkinIndex = 6;
 

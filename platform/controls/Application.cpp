@@ -1,5 +1,6 @@
 #include "platform/controls/Application.h"
 
+#include "platform/controls/ClassicFont.h"
 #include "platform/controls/Exceptions.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ void InstallFontSubstitutions()
     const QStringList families = {QStringLiteral("WenQuanYi Micro Hei"),
                                   QStringLiteral("Noto Sans CJK SC"),
                                   QStringLiteral("Droid Sans Fallback")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), families);
+    QFont::insertSubstitutions(kClassicFontFamily, families);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), families);
 }
 

@@ -11,6 +11,7 @@
 // headers do not fit, the whole bar scrolls with the wheel. The bar's own Click comes before a
 // button's OnClick, for every click inside the bar.
 
+#include "platform/controls/ClassicFont.h"
 #include "platform/controls/Colors.h"
 
 #include <QFont>
@@ -36,8 +37,8 @@ enum class TmxPictureStyle { btTileBitmap };
 
 struct TmxFont
 {
-    QString Name = QStringLiteral("宋体");
-    int Height = -12; // negative: pixel height of the characters, as the class library has it
+    QString Name = Platform::kClassicFontFamily;
+    int Height = -Platform::kClassicFontPixels; // negative: pixel height of the characters, as the class library has it
     TColor Color = Colors::clWindowText;
 
     QFont toQFont() const;
@@ -66,9 +67,10 @@ struct TmxSettings
     TmxButtonView ButtonView = TmxButtonView::bvWindows2000;
     TmxCaptionStyle CaptionStyle = TmxCaptionStyle::csCustomDraw;
     TmxPicture ButtonUp;   // header background, tiled
-    TmxFont Font{QStringLiteral("宋体"), -12, Colors::clWindow};
-    TmxFont ButtonFont{QStringLiteral("宋体"), -12, Colors::clWindowText};
-    TmxFont ButtonHighlightFont{QStringLiteral("宋体"), -12, Colors::clWindowText};
+    TmxFont Font{Platform::kClassicFontFamily, -Platform::kClassicFontPixels, Colors::clWindow};
+    TmxFont ButtonFont{Platform::kClassicFontFamily, -Platform::kClassicFontPixels, Colors::clWindowText};
+    TmxFont ButtonHighlightFont{Platform::kClassicFontFamily, -Platform::kClassicFontPixels,
+                                Colors::clWindowText};
     TmxXPColors XPColors;
 };
 

@@ -3,6 +3,7 @@
 // Stands in for the skinned owner-drawn popup menu: a QMenu that paints its items with the
 // colours and sizes it is given (item height, separator height, a left bar of its own colour).
 
+#include "platform/controls/ClassicFont.h"
 #include "platform/controls/Colors.h"
 
 #include <QFont>
@@ -26,7 +27,7 @@ public:
         int MenuItemHeight = 21;
         int SeparatorHeight = 5;
         int BarWidth = 26;
-        QString FontName = QStringLiteral("宋体");
+        QString FontName = Platform::kClassicFontFamily;
         int FontSize = 9;
     };
 

@@ -9,7 +9,8 @@ e2e_begin
 
 WIDTH=174
 HEIGHT="$(sql "select 窗体高 from 设置;")"
-[ "$HEIGHT" = 639 ] || fail "the shipped data.db stores the height \"$HEIGHT\", expected 639"
+[ "$HEIGHT" = "$kDefaultFormHeight" ] ||
+  fail "the shipped data.db stores the height \"$HEIGHT\", expected $kDefaultFormHeight"
 [ "$(sql "select n1 || '|' || n4 || '|' || n5 from 设置;")" = "|1|1" ] ||
   fail "the shipped data.db has no empty n1 or not n4 = n5 = 1: $(sql "select * from 设置;")"
 
@@ -49,7 +50,7 @@ done
 wait_window 1 "$launcher" Vornex
 bar="$WID"
 [ "$(window_title "$bar")" = Vornex ] || fail "the launcher window is titled \"$(window_title "$bar")\""
-expect_place "$bar" $((E2E_SCREEN_W - WIDTH - 20)) 20
+expect_place "$bar" $((E2E_SCREEN_W - WIDTH - kDefaultMargin)) "$kDefaultMargin"
 poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
   fail "the launcher window lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
 poll_until 5 has_wm_state "$bar" _NET_WM_STATE_ABOVE ||

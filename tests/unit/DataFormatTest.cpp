@@ -15,7 +15,8 @@ TEST(DataFormat, OnlyTheExactTextOneIsOn)
 
 TEST(DataFormat, SevenSkinsWithTheDefaultLast)
 {
-    ASSERT_EQ(DataFormat::kSkinNames.size(), 7);
+    ASSERT_EQ(DataFormat::kSkinNames.size(), DataFormat::kSkinCount);
+    EXPECT_EQ(DataFormat::kSkinCount, 7);
     EXPECT_EQ(DataFormat::kSkinNames.at(DataFormat::kDefaultSkinIndex), DataFormat::kDefaultSkin);
     EXPECT_EQ(DataFormat::kMutexName, QStringLiteral("Vornexqemt"));
 }
@@ -55,7 +56,8 @@ TEST(DataFormat, SchemaHasTheColumnsInTheirPositions)
     TSQLite3Statement *s = db.Prepare(QStringLiteral("select * from 设置;"));
     StatementGuard guard(s);
     ASSERT_EQ(s->Step(), SqlResult::Row);
-    EXPECT_EQ(s->ColumnText(DataFormat::Settings::Height), QStringLiteral("639"));
+    // schema.sql says the default height in SQL: it must be the one the programs know.
+    EXPECT_EQ(s->ColumnText(DataFormat::Settings::Height), QString::number(DataFormat::kDefaultFormHeight));
     EXPECT_EQ(s->ColumnText(DataFormat::Settings::SavedTop), QString());
     EXPECT_EQ(s->Step(), SqlResult::Done);
 }

@@ -8,9 +8,13 @@
 #   E2E_OUT        this test's output folder (logs, screenshots); emptied at the start
 #   E2E_ARTIFACTS  folder that keeps screenshots worth looking at after the run
 #   E2E_PLUGINS    Qt plugin folder holding the message-box probe (styles/libe2e_probe.so)
+#   E2E_DESIGN     design.sh: the programs' design numbers (kDefaultFormHeight=639, ...)
 # Exit codes: 0 pass, 1 fail (with "FAIL: ..." saying what differed), 77 skipped (with why).
 
 set -euo pipefail
+
+# shellcheck source=/dev/null
+source "${E2E_DESIGN:?E2E_DESIGN names design.sh, made by CMake}"
 
 E2E_SCREEN_W=1280
 E2E_SCREEN_H=1024

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "shared/DataFormat.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,9 +33,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");   // empty: nothing written
         QTest::addColumn<QString>("box");
-        QTest::newRow("599") << "599" << "639" << "639";
-        QTest::newRow("600") << "600" << "600" << "600";
-        QTest::newRow("0") << "0" << "639" << "639";
+        const QString lowest = QString::number(DataFormat::kLowestFormHeight);
+        const QString below = QString::number(DataFormat::kLowestFormHeight - 1);
+        const QString fallback = QString::number(DataFormat::kDefaultFormHeight);
+        QTest::newRow("just below the lowest") << below << fallback << fallback;
+        QTest::newRow("the lowest") << lowest << lowest << lowest;
+        QTest::newRow("0") << "0" << fallback << fallback;
         QTest::newRow("0700") << "0700" << "0700" << "0700";
         QTest::newRow("screen height") << "800" << "800" << "800";
         QTest::newRow("hexadecimal") << "$300" << "$300" << "$300";

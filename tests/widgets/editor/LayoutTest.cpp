@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "platform/controls/ClassicFont.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -130,8 +131,8 @@ private slots:
         QCOMPARE(control->geometry(), bounds);
         QCOMPARE(Caption(control), caption);
         QCOMPARE(control->isEnabled(), enabled);
-        QCOMPARE(control->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(control->font().pixelSize(), 12);
+        QCOMPARE(control->font().family(), Platform::kClassicFontFamily);
+        QCOMPARE(control->font().pixelSize(), Platform::kClassicFontPixels);
     }
 
     void skinListAndItemHeight()

@@ -4,6 +4,7 @@
 #include "LauncherTestSupport.h"
 
 #include "Unit1.h"
+#include "artwork/BuiltinIcons.h"
 
 #include <QFile>
 #include <QTest>
@@ -162,27 +163,27 @@ void CategoryBarTest::iconChoice_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("icon");
 
-    QTest::newRow("http") << "http://example.org" << 0;
-    QTest::newRow("HTTP capitals") << "HTTP://EXAMPLE.ORG" << 0;
-    QTest::newRow("https mixed") << "hTtPs://x" << 0;
-    QTest::newRow("Www.") << "Www.example.org" << 0;
+    QTest::newRow("http") << "http://example.org" << int(Artwork::kWebPageIcon);
+    QTest::newRow("HTTP capitals") << "HTTP://EXAMPLE.ORG" << int(Artwork::kWebPageIcon);
+    QTest::newRow("https mixed") << "hTtPs://x" << int(Artwork::kWebPageIcon);
+    QTest::newRow("Www.") << "Www.example.org" << int(Artwork::kWebPageIcon);
     QTest::newRow("www without the dot") << "www" << -1;
     QTest::newRow("wwwx") << "wwwexample" << -1;
     QTest::newRow("http without slashes") << "http:x" << -1;
     QTest::newRow("shorter than the prefix") << "http:/" << -1;
-    QTest::newRow("computer") << "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}" << 2;
-    QTest::newRow("computer lower case") << "::{20d04fe0-3aea-1069-a2d8-08002b30309d}" << 2;
-    QTest::newRow("documents") << "::{450D8FBA-AD25-11D0-98A8-0800361B1103}" << 4;
-    QTest::newRow("control panel") << "::{21EC2020-3AEA-1069-A2DD-08002B30309D}" << 3;
-    QTest::newRow("network") << "::{208D2C60-3AEA-1069-A2D7-08002B30309D}" << 6;
-    QTest::newRow("recycle bin") << kRecycleBin << 7;
-    QTest::newRow("recycle bin capitals") << "::{645FF040-5081-101B-9F08-00AA002F954E}" << 7;
-    QTest::newRow("printers") << "::{2227a280-3aea-1069-a2de-08002b30309d}" << 5;
-    QTest::newRow("printers capitals") << "::{2227A280-3AEA-1069-A2DE-08002B30309D}" << 5;
-    QTest::newRow("identifier followed by a path") << "::{21EC2020-3AEA-1069-A2DD-08002B30309D}\\sub" << 3;
-    QTest::newRow("identifier cut short") << "::{21EC2020-3AEA" << 1;
-    QTest::newRow("other shell folder") << "::{00000000-0000-0000-0000-000000000000}" << 1;
-    QTest::newRow("::{ alone") << "::{" << 1;
+    QTest::newRow("computer") << "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}" << int(Artwork::kComputerIcon);
+    QTest::newRow("computer lower case") << "::{20d04fe0-3aea-1069-a2d8-08002b30309d}" << int(Artwork::kComputerIcon);
+    QTest::newRow("documents") << "::{450D8FBA-AD25-11D0-98A8-0800361B1103}" << int(Artwork::kDocumentsIcon);
+    QTest::newRow("control panel") << "::{21EC2020-3AEA-1069-A2DD-08002B30309D}" << int(Artwork::kControlPanelIcon);
+    QTest::newRow("network") << "::{208D2C60-3AEA-1069-A2D7-08002B30309D}" << int(Artwork::kNetworkIcon);
+    QTest::newRow("recycle bin") << kRecycleBin << int(Artwork::kRecycleBinIcon);
+    QTest::newRow("recycle bin capitals") << "::{645FF040-5081-101B-9F08-00AA002F954E}" << int(Artwork::kRecycleBinIcon);
+    QTest::newRow("printers") << "::{2227a280-3aea-1069-a2de-08002b30309d}" << int(Artwork::kPrintersIcon);
+    QTest::newRow("printers capitals") << "::{2227A280-3AEA-1069-A2DE-08002B30309D}" << int(Artwork::kPrintersIcon);
+    QTest::newRow("identifier followed by a path") << "::{21EC2020-3AEA-1069-A2DD-08002B30309D}\\sub" << int(Artwork::kControlPanelIcon);
+    QTest::newRow("identifier cut short") << "::{21EC2020-3AEA" << int(Artwork::kFolderIcon);
+    QTest::newRow("other shell folder") << "::{00000000-0000-0000-0000-000000000000}" << int(Artwork::kFolderIcon);
+    QTest::newRow("::{ alone") << "::{" << int(Artwork::kFolderIcon);
     QTest::newRow(":: alone") << "::" << -1;
     QTest::newRow("file") << "/usr/bin/env" << -1;
     QTest::newRow("empty") << "" << -1;
@@ -209,21 +210,21 @@ void CategoryBarTest::buttonsGetTheirIcons()
     TForm1 form;
     const TImageList *own = form.ImageList1;
     const TImageList *builtin = form.ImageList2;
-    QCOMPARE(builtin->Count(), 8);
+    QCOMPARE(builtin->Count(), Artwork::kBuiltinIconCount);
     QCOMPARE(own->Count(), 4);
 
     // The built-in pictures are the artwork's, each its own.
-    for (int i = 0; i < 8; ++i) {
-        QVERIFY2(QFile::exists(QStringLiteral(":/artwork/builtin/%1.png").arg(i)), "artwork not linked");
+    for (int i = 0; i < Artwork::kBuiltinIconCount; ++i) {
+        QVERIFY2(QFile::exists(Artwork::BuiltinIconResource(i)), "artwork not linked");
         for (int k = 0; k < i; ++k)
             QVERIFY(Picture(builtin, i) != Picture(builtin, k));
     }
-    QCOMPARE(Picture(own, 0), Picture(builtin, 0));
-    QCOMPARE(Picture(own, 1), Picture(builtin, 7));
+    QCOMPARE(Picture(own, 0), Picture(builtin, Artwork::kWebPageIcon));
+    QCOMPARE(Picture(own, 1), Picture(builtin, Artwork::kRecycleBinIcon));
     QImage blank(24, 24, QImage::Format_ARGB32);
     blank.fill(Qt::black);
     QCOMPARE(Picture(own, 2), blank);
-    QCOMPARE(Picture(own, 3), Picture(builtin, 1));
+    QCOMPARE(Picture(own, 3), Picture(builtin, Artwork::kFolderIcon));
     QCOMPARE(own->Picture(0).size(), QSize(24, 24));
 }
 

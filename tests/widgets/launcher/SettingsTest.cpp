@@ -6,6 +6,8 @@
 #include "shared/DataFormat.h"
 #include "ProgramEntry.h"
 #include "Unit1.h"
+#include "LauncherDesign.h"
+#include "platform/controls/ClassicFont.h"
 #include "platform/os/WindowTraits.h"
 
 #include <QAction>
@@ -75,8 +77,8 @@ void SettingsTest::windowSettings()
     QCOMPARE(form.width(), 174);
     QCOMPARE(form.minimumWidth(), 174);
     QCOMPARE(form.maximumWidth(), 174);
-    QCOMPARE(form.font().family(), QStringLiteral("宋体"));
-    QCOMPARE(form.font().pixelSize(), 12);
+    QCOMPARE(form.font().family(), Platform::kClassicFontFamily);
+    QCOMPARE(form.font().pixelSize(), Platform::kClassicFontPixels);
     QCOMPARE(form.Label1->pos(), QPoint(8, 8));
     // The client area inside the frame, the bar filling it.
     QCOMPARE(form.Panel11->geometry(), QRect(8, 26, 158, 639 - 34));
@@ -127,10 +129,10 @@ void SettingsTest::settingsRow_data()
         << "Bar" << 700 << QPoint(-40, 5) << true << true << true << "" << true;
     QTest::newRow("n1 empty: default place")
         << QList<QVariant>{"T", "", "639", "", "333", "0", "0", one, one, one, one}
-        << "T" << 639 << QPoint(800 - 174 - 20, 20) << true << false << false << "" << true;
+        << "T" << 639 << QPoint(800 - 174 - LauncherDesign::kDefaultMargin, LauncherDesign::kDefaultMargin) << true << false << false << "" << true;
     QTest::newRow("NULLs: default place, switches off")
         << QList<QVariant>{Null, Null, "639", Null, Null, Null, Null, one, Null, Null, Null}
-        << "" << 639 << QPoint(800 - 174 - 20, 20) << true << false << false << "" << true;
+        << "" << 639 << QPoint(800 - 174 - LauncherDesign::kDefaultMargin, LauncherDesign::kDefaultMargin) << true << false << false << "" << true;
     QTest::newRow("n5 off: no menu, n3 and n4 not read")
         << QList<QVariant>{"T", "", "639", "", "", one, one, "0", one, one, one}
         << "T" << 639 << QPoint(606, 20) << false << false << false << "" << true;

@@ -1,4 +1,5 @@
 #include "platform/controls/Application.h"
+#include "platform/controls/ClassicFont.h"
 #include "platform/controls/SuiPopupMenu.h"
 
 #include <QActionGroup>
@@ -87,8 +88,8 @@ private slots:
         QCOMPARE(m.skins->actionGeometry(m.skinItems[2]).height(), 21);
 
         const QFont font = m.menu.itemFont();
-        QCOMPARE(font.family(), QStringLiteral("宋体"));
-        QCOMPARE(font.pixelSize(), 12);
+        QCOMPARE(font.family(), Platform::kClassicFontFamily);
+        QCOMPARE(font.pixelSize(), Platform::kClassicFontPixels);
     }
 
     void paintsBarItemsSelectionAndSeparators()
