@@ -35,6 +35,7 @@ const ColorCase kStringCases[] = {
     {"red", std::nullopt},
     {"#FF", std::nullopt},
     {"#0000FF", std::nullopt},
+    {"#FF0000", std::nullopt},
     {"", std::nullopt},
     {" clRed", std::nullopt}, // identifiers are not trimmed
     {"clRed ", std::nullopt},
