@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Docking.h"
 #include "LauncherDesign.h"
 #include "artwork/BuiltinIcons.h"
 #include "platform/controls/ClassicFont.h"
@@ -16,9 +17,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QShowEvent>
 
@@ -40,6 +44,7 @@ constexpr int kFormWidth = 174;
 constexpr int kDesignHeight = 673;
 constexpr int kDesignLeft = 1600;
 constexpr int kDesignTop = 132;
+constexpr int kAutoHideIntervalMs = 100;
 
 // Everything the unit holds belongs to one form; a new form starts from nothing (the tests
 // build several in one process).
@@ -147,6 +152,15 @@ TForm1::TForm1(QWidget *parent)
     m_popupMenu = suiPopupMenu1;
     AlignControls();
 
+    Timer1 = new Platform::TTimer(this, kAutoHideIntervalMs, true);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new Platform::TTimer(this, kAutoHideIntervalMs, false);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer1, &QTimer::timeout, this, Platform::GuardedSlot(this, &TForm1::Timer1Timer));
+    connect(Timer2, &QTimer::timeout, this, Platform::GuardedSlot(this, &TForm1::Timer2Timer));
+
+    BuildTray();
+
     Platform::GuardedSlot(this, &TForm1::FormCreate)();
 }
 
@@ -197,6 +211,36 @@ void TForm1::BuildMenu()
     connect(N9, &QAction::triggered, this, Platform::GuardedSlot(this, &TForm1::N4Click));
 }
 
+void TForm1::BuildTray()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char *name, const QString &caption) {
+        QAction *action = PopupMenu1->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    N1 = item("N1", QStringLiteral("显示"));
+    N2 = item("N2", QStringLiteral("隐藏"));
+    N12 = PopupMenu1->addSeparator();
+    N12->setObjectName(QStringLiteral("N12"));
+    N4 = item("N4", QStringLiteral("退出"));
+    connect(N1, &QAction::triggered, this, Platform::GuardedSlot(this, &TForm1::N1Click));
+    connect(N2, &QAction::triggered, this, Platform::GuardedSlot(this, &TForm1::N2Click));
+    connect(N4, &QAction::triggered, this, Platform::GuardedSlot(this, &TForm1::N4Click));
+
+    CoolTrayIcon1 = new Platform::TCoolTrayIcon(this);
+    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    // The built-in icon stands until the start puts the program's own in its place.
+    CoolTrayIcon1->SetIcon(QIcon(QPixmap(QStringLiteral(":/artwork/icons/tarnelo_32.png"))));
+    CoolTrayIcon1->SetPopupMenu(PopupMenu1);
+    connect(CoolTrayIcon1, &Platform::TCoolTrayIcon::Click, this,
+            Platform::GuardedSlot(this, &TForm1::CoolTrayIcon1Click));
+    connect(CoolTrayIcon1, &Platform::TCoolTrayIcon::DblClick, this,
+            Platform::GuardedSlot(this, &TForm1::N1Click));
+    CoolTrayIcon1->SetIconVisible(true);
+}
+
 void TForm1::AlignControls()
 {
     // The client area inside the frame: below the 26-pixel title, between the 8-pixel borders.
@@ -229,7 +273,9 @@ void TForm1::FormCreate()
     // 4. Categories and program buttons.
     BuildCategoryBar();
 
-    // 5. Tray icon and its hint.
+    // 5. Tray icon and its hint: the title as it is, in any script.
+    CoolTrayIcon1->SetIcon(ProgramIcon());
+    CoolTrayIcon1->SetHint(Label1->text());
 }
 
 void TForm1::LoadSettings()
@@ -265,6 +311,14 @@ void TForm1::LoadSettings()
                 N3Click();
         }
     }
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon(QStringLiteral(":/artwork/tarnelo.png"));
+    for (int size : {16, 24, 32, 48, 128})
+        icon.addFile(QStringLiteral(":/artwork/icons/tarnelo_%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 std::optional<int> BuiltinIconFor(const QString &target)
@@ -381,7 +435,92 @@ void TForm1::list1Click()
 
 void TForm1::list1MouseMove(Qt::KeyboardModifiers, int, int)
 {
-    // Re-arms the auto-hide watcher once docking is in place.
+    Timer1->SetEnabled(true);
+}
+
+QString TForm1::TopParentNameAt(const QPoint &point) const
+{
+    // widgetAt honours the window's shape on X11, so a cut-off corner finds nothing; window()
+    // stops at the window under the point, so a menu or a tooltip is not the form.
+    const QWidget *widget = QApplication::widgetAt(point);
+    return widget ? widget->window()->objectName() : QString();
+}
+
+void TForm1::Timer1Timer()
+{
+    const int screenWidth = Platform::PrimaryScreenRect().width();
+    const Docking::Place place{x(), y()};
+    // A free window costs no look at the pointer.
+    if (Docking::ClassOf(place, width(), screenWidth) == Docking::DockClass::Undocked)
+        return;
+
+    if (TopParentNameAt(QCursor::pos()) == objectName()) {
+        Timer2->SetEnabled(false);
+        const Docking::Place restore = Docking::RestorePlace(place, width(), screenWidth);
+        move(x(), restore.top);
+        if (restore.top != 0)
+            move(screenWidth - width(), y());
+    } else {
+        Timer2->SetEnabled(true);
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    const int screenWidth = Platform::PrimaryScreenRect().width();
+    // Each step is a move of its own, through the screen snap.
+    if (const auto top = Docking::HiddenTop({x(), y()}, height())) {
+        move(x(), *top);
+        if (const auto left = Docking::PulledInLeft({x(), y()}, width(), screenWidth))
+            move(*left, y());
+    } else if (const auto left = Docking::HiddenRightLeft({x(), y()}, width(), screenWidth)) {
+        move(*left, y());
+    }
+}
+
+void TForm1::N1Click()
+{
+    const QRect screen = Platform::PrimaryScreenRect();
+    if (const auto top = Docking::ShowTop({x(), y()}, screen.height()))
+        move(x(), *top);
+    if (const auto left = Docking::ShowLeft({x(), y()}, width(), screen.width()))
+        move(*left, y());
+    CoolTrayIcon1->ShowMainForm();
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
+}
+
+void TForm1::N2Click()
+{
+    HideToTray();
+}
+
+void TForm1::ImgButton2Click()
+{
+    HideToTray();
+}
+
+void TForm1::HideToTray()
+{
+    // The auto-hide timers go on: a docked window, never under the pointer while invisible,
+    // goes to its hidden place.
+    if (!Platform::TCoolTrayIcon::TrayAvailable()) {
+        // No notification area: a window with neither icon nor taskbar button could never be
+        // reached again, nor the program started anew while it holds the lock. It is
+        // minimised with its taskbar button instead, until it is restored.
+        m_minimisedOnTaskbar = true;
+        Platform::ShowOnTaskbar(this);
+        showMinimized();
+        return;
+    }
+    // The application-wide minimise has nothing more to do here: the form is the program's
+    // only window.
+    CoolTrayIcon1->HideMainForm();
+}
+
+void TForm1::CoolTrayIcon1Click()
+{
+    PopupMenu1->popup(QCursor::pos());
 }
 
 void TForm1::N5Click()
@@ -431,10 +570,22 @@ void TForm1::FormClose()
 
 void TForm1::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         Platform::ShowKeptOffTaskbar(this, [this] { QWidget::setVisible(true); });
-    else
+        Platform::AllowPlacesBeyondEdges(this);
+    } else {
         QWidget::setVisible(visible);
+    }
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_minimisedOnTaskbar && !isMinimized()) {
+        // Restored: off the taskbar again, as every show leaves it.
+        m_minimisedOnTaskbar = false;
+        Platform::KeepOffTaskbar(this);
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -3,9 +3,11 @@
 // The launcher form: a narrow frameless bar window whose category bar lists the program
 // entries of "data.db"; a click on a button opens the entry through the shell.
 
+#include "platform/controls/CoolTrayIcon.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/OutlookBar.h"
 #include "platform/controls/SuiPopupMenu.h"
+#include "platform/controls/Timer.h"
 #include "platform/os/WindowRegion.h"
 
 #include <QIcon>
@@ -18,6 +20,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class TSQLite3Database;
 class TSQLite3Statement;
 
@@ -55,6 +58,16 @@ public:
     QAction *N8 = nullptr;  // separator
     QAction *N9 = nullptr;  // 退出
 
+    Platform::TTimer *Timer1 = nullptr; // the auto-hide watcher, on from the start
+    Platform::TTimer *Timer2 = nullptr; // the auto-hide mover
+
+    Platform::TCoolTrayIcon *CoolTrayIcon1 = nullptr;
+    QMenu *PopupMenu1 = nullptr; // the tray menu
+    QAction *N1 = nullptr;  // 显示
+    QAction *N2 = nullptr;  // 隐藏
+    QAction *N12 = nullptr; // separator
+    QAction *N4 = nullptr;  // 退出
+
     // The window's right-click menu; none when the settings turn it off.
     TsuiPopupMenu *PopupMenu() const { return m_popupMenu; }
 
@@ -69,6 +82,16 @@ public:
     void _button_click(TmxButton *Sender);
     void list1Click();
     void list1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Timer1Timer();
+    void Timer2Timer();
+    void N1Click();
+    void N2Click();
+    void ImgButton2Click();
+    void CoolTrayIcon1Click();
+
+    // The object name of the outermost window of this program under a screen point; empty
+    // over anything that is not ours (another program, the desktop, a cut-off corner).
+    QString TopParentNameAt(const QPoint &point) const;
 
     TmxButton *ClickedButton() const { return FClickedButton; }
 
@@ -83,10 +106,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void BuildMenu();
+    void BuildTray();
+    void HideToTray();
     void AlignControls();
     void LoadSettings();
     void BuildCategoryBar();
@@ -98,7 +124,12 @@ private:
     TsuiPopupMenu *m_popupMenu = nullptr;
     int m_imageIndex = 0;  // running index of program icons, over all categories
     QIcon m_scratchIcon;   // carries each copy of a built-in icon
+    // Minimised with its taskbar button, where no notification area could hold the icon.
+    bool m_minimisedOnTaskbar = false;
 };
+
+// The launcher's own icon, in every size the artwork draws.
+QIcon ProgramIcon();
 
 // The index of the built-in icon a target gets by its prefix (letter case ignored), or none
 // when the shell's icon for the target is asked instead.

@@ -15,6 +15,14 @@ bool IsStayOnTop(const QWidget *window);
 // No taskbar (or pager) button for this window. Call before every show: the window manager
 // drops the state when the window is unmapped.
 void KeepOffTaskbar(QWidget *window);
+// Gives a mapped window its taskbar button back (for a minimised window that must stay
+// reachable); KeepOffTaskbar takes it away again.
+void ShowOnTaskbar(QWidget *window);
+// Lets the program's own moves put the window mostly beyond the top or right screen edge. A
+// window manager may keep part of a window on screen when the program moves it (openbox keeps
+// a tenth of it there) unless the window claims that edge; the claim is a partial strut of
+// one pixel on the top and right edges over an empty range, which reserves no work area.
+void AllowPlacesBeyondEdges(QWidget *window);
 // Runs `show` (the window's own QWidget::setVisible(true)) so that the window manager and any
 // taskbar see the window with the skip-taskbar state from its first map on.
 void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show);

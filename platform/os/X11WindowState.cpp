@@ -52,6 +52,27 @@ void addStatesToProperty(xcb_connection_t *c, xcb_window_t id, xcb_atom_t state,
     xcb_flush(c);
 }
 
+// Asks the window manager to add (1) or remove (0) the skip states of a mapped window (EWMH
+// client message).
+void sendSkipStates(xcb_connection_t *c, xcb_window_t id, uint32_t action)
+{
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = state;
+    event.data.data32[0] = action;
+    event.data.data32[1] = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    event.data.data32[2] = internAtom(c, "_NET_WM_STATE_SKIP_PAGER");
+    event.data.data32[3] = 1;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+
 } // namespace
 
 void KeepOffTaskbar(QWidget *window)
@@ -61,31 +82,40 @@ void KeepOffTaskbar(QWidget *window)
         return; // offscreen or Wayland: nothing to tell a taskbar
     window->winId();
     const auto id = xcb_window_t(window->windowHandle()->winId());
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
 
     if (window->windowHandle()->isVisible()) {
-        // A mapped window asks the window manager (EWMH client message, action "add").
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_client_message_event_t event = {};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = id;
-        event.type = state;
-        event.data.data32[0] = 1;
-        event.data.data32[1] = wanted[0];
-        event.data.data32[2] = wanted[1];
-        event.data.data32[3] = 1;
-        xcb_send_event(c, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&event));
-        xcb_flush(c);
+        sendSkipStates(c, id, 1);
         return;
     }
 
     // An unmapped window carries the state in its property.
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
     addStatesToProperty(c, id, state, wanted);
+}
+
+void ShowOnTaskbar(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->windowHandle())
+        return;
+    sendSkipStates(c, xcb_window_t(window->windowHandle()->winId()), 0);
+}
+
+void AllowPlacesBeyondEdges(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return;
+    window->winId();
+    const auto id = xcb_window_t(window->windowHandle()->winId());
+    // left, right, top, bottom, then the start and end of each edge's range; a range whose
+    // start lies after its end covers nothing.
+    const uint32_t strut[12] = {0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, internAtom(c, "_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_flush(c);
 }
 
 void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show)
