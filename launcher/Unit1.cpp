@@ -3,7 +3,11 @@
 #include "Docking.h"
 #include "LauncherDesign.h"
 #include "artwork/BuiltinIcons.h"
+#include "ImgButton.h"
 #include "platform/controls/ClassicFont.h"
+#include "platform/controls/Panels.h"
+#include "platform/controls/PictureLoader.h"
+#include "platform/controls/WindowMove.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Colors.h"
 #include "platform/controls/Conversions.h"
@@ -82,6 +86,22 @@ void BindCheckItem(QAction *item, QObject *context, void (TForm1::*handler)(), T
                      });
 }
 
+// The built-in frame pictures are decoded at start by the loader a skin's pictures go through;
+// one that does not decode stays empty, and its panel shows instead.
+void LoadBuiltinPicture(TPicture *picture, const QString &path)
+{
+    QImage image;
+    if (Platform::LoadPicture(path, image))
+        picture->SetImage(std::move(image));
+}
+
+void LoadBuiltinBitmap(TBitmap *bitmap, const QString &path)
+{
+    QImage image;
+    if (Platform::LoadPicture(path, image))
+        bitmap->SetImage(std::move(image));
+}
+
 QPixmap BuiltinPicture(const QString &path)
 {
     // A missing picture becomes the list's blank image rather than a failure.
@@ -117,10 +137,9 @@ TForm1::TForm1(QWidget *parent)
     for (int i = 0; i < Artwork::kBuiltinIconCount; ++i)
         ImageList2->Add(BuiltinPicture(Artwork::BuiltinIconResource(i)));
 
-    Panel11 = new QWidget(this);
-    Panel11->setObjectName(QStringLiteral("Panel11"));
+    BuildFrame();
 
-    list1 = new TmxOutlookBarPro(Panel11);
+    list1 = new TmxOutlookBarPro(Panel11); // above Image9, which shows through it
     list1->setObjectName(QStringLiteral("list1"));
     list1->SetBackgroundStyle(TmxBackgroundStyle::btTransparent);
     list1->Border() = TmxBorder{5, 5, 5, 5, 5};
@@ -142,11 +161,7 @@ TForm1::TForm1(QWidget *parent)
     connect(list1, &TmxOutlookBarPro::MouseMove, this,
             Platform::GuardedSlot(this, &TForm1::list1MouseMove));
 
-    Label1 = new QLabel(QStringLiteral("Tarnelo"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->move(8, 8);
-    Label1->adjustSize();
+    Platform::SetAlign(list1, TAlign::alClient);
 
     BuildMenu();
     m_popupMenu = suiPopupMenu1;
@@ -241,11 +256,96 @@ void TForm1::BuildTray()
     CoolTrayIcon1->SetIconVisible(true);
 }
 
+void TForm1::BuildFrame()
+{
+    using namespace LauncherDesign;
+    auto panel = [](QWidget *parent, const char *name, TAlign align, int width, int height) {
+        auto *control = new TPanel(parent);
+        control->setObjectName(QLatin1String(name));
+        control->SetCaption(QLatin1String(name)); // shows where a picture leaves it uncovered
+        control->resize(width, height);
+        Platform::SetAlign(control, align);
+        return control;
+    };
+    auto image = [this](TPanel *parent, const char *name, bool stretch, const char *picture,
+                        bool drags) {
+        auto *control = new TImage(parent);
+        control->setObjectName(QLatin1String(name));
+        control->SetStretch(stretch);
+        Platform::SetAlign(control, TAlign::alClient);
+        LoadBuiltinPicture(control->Picture(), QLatin1String(picture));
+        if (drags) {
+            connect(control, &TImage::OnMouseDown, this,
+                    Platform::GuardedSlot(this, &TForm1::Image2MouseDown));
+            connect(control, &TImage::OnMouseMove, this,
+                    Platform::GuardedSlot(this, &TForm1::Image2MouseMove));
+        }
+        return control;
+    };
+    auto button = [](TPanel *parent, const char *name, int left, const char *pictures) {
+        auto *control = new TImgButton(parent);
+        control->setObjectName(QLatin1String(name));
+        control->SetBounds(left, kButtonTop, kButtonWidth, kButtonHeight);
+        // Loaded in place, as the form loads them: the button keeps its size.
+        const QString prefix = QStringLiteral(":/artwork/frame/") + QLatin1String(pictures);
+        LoadBuiltinBitmap(control->PictureNormal(), prefix + QStringLiteral("_normal.bmp"));
+        LoadBuiltinBitmap(control->PictureEnter(), prefix + QStringLiteral("_enter.bmp"));
+        LoadBuiltinBitmap(control->PictureDown(), prefix + QStringLiteral("_down.bmp"));
+        return control;
+    };
+    const int clientHeight = height() - kFrameDown;
+
+    Panel1 = panel(this, "Panel1", TAlign::alTop, width(), kTitleBarHeight);
+    Panel5 = panel(Panel1, "Panel5", TAlign::alLeft, kTitleLeftWidth, kTitleBarHeight);
+    Image1 = image(Panel5, "Image1", false, ":/artwork/frame/image1.jpg", true);
+    Label1 = new TLabel(QStringLiteral("Tarnelo"), Panel5);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(kTitleTextLeft, kTitleTextTop);
+    Label1->adjustSize();
+    connect(Label1, &TLabel::OnMouseDown, this, Platform::GuardedSlot(this, &TForm1::Image2MouseDown));
+    connect(Label1, &TLabel::OnMouseMove, this, Platform::GuardedSlot(this, &TForm1::Image2MouseMove));
+    Panel6 = panel(Panel1, "Panel6", TAlign::alRight, kTitleRightWidth, kTitleBarHeight);
+    Image3 = image(Panel6, "Image3", true, ":/artwork/frame/image3.jpg", true);
+    ImgButton1 = button(Panel6, "ImgButton1", kCloseButtonLeft, "close");
+    connect(ImgButton1, &TImgButton::OnClick, this, Platform::GuardedSlot(this, &TForm1::N4Click));
+    ImgButton2 = button(Panel6, "ImgButton2", kMinimiseButtonLeft, "min");
+    Panel7 = panel(Panel1, "Panel7", TAlign::alClient, width() - kTitleLeftWidth - kTitleRightWidth,
+                   kTitleBarHeight);
+    Image2 = image(Panel7, "Image2", true, ":/artwork/frame/image2.jpg", true);
+
+    Panel2 = panel(this, "Panel2", TAlign::alBottom, width(), kBottomEdgeHeight);
+    Panel8 = panel(Panel2, "Panel8", TAlign::alLeft, kBorderWidth, kBottomEdgeHeight);
+    Image6 = image(Panel8, "Image6", false, ":/artwork/frame/image6.jpg", false);
+    Panel9 = panel(Panel2, "Panel9", TAlign::alRight, kBorderWidth, kBottomEdgeHeight);
+    Image8 = image(Panel9, "Image8", false, ":/artwork/frame/image8.jpg", false);
+    Panel10 = panel(Panel2, "Panel10", TAlign::alClient, width() - kFrameAcross, kBottomEdgeHeight);
+    Image7 = image(Panel10, "Image7", true, ":/artwork/frame/image7.jpg", true);
+
+    Panel3 = panel(this, "Panel3", TAlign::alLeft, kBorderWidth, clientHeight);
+    Image4 = image(Panel3, "Image4", true, ":/artwork/frame/image4.jpg", true);
+    Panel4 = panel(this, "Panel4", TAlign::alRight, kBorderWidth, clientHeight);
+    Image5 = image(Panel4, "Image5", true, ":/artwork/frame/image5.jpg", true);
+
+    Panel11 = panel(this, "Panel11", TAlign::alClient, width() - kFrameAcross, clientHeight);
+    Panel11->SetCaption(QString());
+    Image9 = image(Panel11, "Image9", true, ":/artwork/frame/image9.jpg", false);
+}
+
 void TForm1::AlignControls()
 {
-    // The client area inside the frame: below the 26-pixel title, between the 8-pixel borders.
-    Panel11->setGeometry(8, 26, std::max(0, width() - 16), std::max(0, height() - 34));
-    list1->setGeometry(Panel11->rect());
+    Platform::AlignChildren(this);
+}
+
+void TForm1::Image2MouseDown(QWidget *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    // The system's move loop takes over while the left button is held; any other button, or
+    // none, moves nothing.
+    Platform::StartWindowMove(this, Sender ? Sender->mapToGlobal(QPoint(X, Y)) : QCursor::pos());
+}
+
+void TForm1::Image2MouseMove(QWidget *Sender, Qt::KeyboardModifiers, int X, int Y)
+{
+    Platform::StartWindowMove(this, Sender ? Sender->mapToGlobal(QPoint(X, Y)) : QCursor::pos());
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -265,7 +365,10 @@ void TForm1::FormCreate()
 
     // 2. Window region: the top corners rounded; the bottom ones stay square, as the region
     //    reaches five pixels below the window.
-    WindowRgn = Platform::CreateRoundRectRgn(0, 0, width() + 1, height() + 5, 9, 9);
+    using namespace LauncherDesign;
+    WindowRgn = Platform::CreateRoundRectRgn(0, 0, width() + kRegionExtraRight,
+                                             height() + kRegionExtraBottom, kRegionCorner,
+                                             kRegionCorner);
     setMask(WindowRgn.toRegion());
 
     // 3. Skin.

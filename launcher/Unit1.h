@@ -21,6 +21,10 @@
 class QAction;
 class QLabel;
 class QMenu;
+class TImage;
+class TImgButton;
+class TLabel;
+class TPanel;
 class TSQLite3Database;
 class TSQLite3Statement;
 
@@ -41,8 +45,30 @@ public:
     ~TForm1() override;
 
     // --- Components -----------------------------------------------------------------------
-    QWidget *Panel11 = nullptr;          // client area; the frame's pictures come around it
-    QLabel *Label1 = nullptr;            // the title
+    // The frame, in creation order: title bar, bottom edge, borders, client area.
+    TPanel *Panel1 = nullptr;            // title bar
+    TPanel *Panel5 = nullptr;            //   its left part
+    TImage *Image1 = nullptr;            //     left piece, natural size
+    TLabel *Label1 = nullptr;            //     the title
+    TPanel *Panel6 = nullptr;            //   its right part
+    TImage *Image3 = nullptr;            //     right piece, stretched
+    TImgButton *ImgButton1 = nullptr;    //     close
+    TImgButton *ImgButton2 = nullptr;    //     minimise to the tray
+    TPanel *Panel7 = nullptr;            //   its middle
+    TImage *Image2 = nullptr;            //     middle piece, stretched
+    TPanel *Panel2 = nullptr;            // bottom edge
+    TPanel *Panel8 = nullptr;            //   bottom-left corner
+    TImage *Image6 = nullptr;            //     natural size
+    TPanel *Panel9 = nullptr;            //   bottom-right corner
+    TImage *Image8 = nullptr;            //     natural size
+    TPanel *Panel10 = nullptr;           //   between the corners
+    TImage *Image7 = nullptr;            //     stretched
+    TPanel *Panel3 = nullptr;            // left border
+    TImage *Image4 = nullptr;            //   stretched
+    TPanel *Panel4 = nullptr;            // right border
+    TImage *Image5 = nullptr;            //   stretched
+    TPanel *Panel11 = nullptr;           // client area
+    TImage *Image9 = nullptr;            //   background, stretched, behind the category bar
     TmxOutlookBarPro *list1 = nullptr;   // the category bar
     TImageList *ImageList1 = nullptr;    // one picture per program button, in build order
     TImageList *ImageList2 = nullptr;    // BuiltinIcons
@@ -79,6 +105,10 @@ public:
     void N5Click();
     void N3Click();
     void N4Click();
+    // The drag areas: the title pictures, the title, both borders and the bottom edge.
+    void Image2MouseDown(QWidget *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Image2MouseMove(QWidget *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void _button_click(TmxButton *Sender);
     void list1Click();
     void list1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -113,6 +143,7 @@ private:
     void BuildMenu();
     void BuildTray();
     void HideToTray();
+    void BuildFrame();
     void AlignControls();
     void LoadSettings();
     void BuildCategoryBar();

@@ -59,6 +59,8 @@ void AlignChildren(QWidget *parent)
             case TAlign::alNone:
                 break;
             }
+            // A hidden widget gets its resize event only when shown: align its children now.
+            AlignChildren(child);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "LauncherDesign.h"
 #include "platform/controls/ClassicFont.h"
+#include "platform/controls/Panels.h"
 #include "platform/os/WindowTraits.h"
 
 #include <QAction>
