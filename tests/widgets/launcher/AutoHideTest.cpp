@@ -5,6 +5,7 @@
 #include "LauncherTestSupport.h"
 
 #include "Unit1.h"
+#include "platform/controls/Panels.h"
 #include "platform/os/WindowTraits.h"
 
 #include <QCursor>
