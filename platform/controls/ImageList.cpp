@@ -12,7 +12,12 @@ bool TImageList::GetIcon(int index, QIcon &icon) const
 {
     if (index < 0 || index >= Count())
         return false;
-    icon = QIcon(m_images[size_t(index)]);
+    if (m_copies.size() < m_images.size())
+        m_copies.resize(m_images.size());
+    QIcon &copy = m_copies[size_t(index)];
+    if (copy.isNull())
+        copy = QIcon(m_images[size_t(index)]);
+    icon = copy;
     return true;
 }
 
@@ -22,11 +27,20 @@ int TImageList::AddIcon(const QIcon &icon)
         m_images.push_back(m_blank);
         return Count() - 1;
     }
+    // Drawing an icon asks its engine for a size and a pixmap cache entry: the same icon for
+    // many entries (a built-in picture, a theme icon) is drawn once.
+    const qint64 key = icon.cacheKey();
+    if (const auto drawn = m_drawn.constFind(key); drawn != m_drawn.constEnd()) {
+        m_images.push_back(*drawn);
+        return Count() - 1;
+    }
     // An icon made from one of our own pictures hands back that picture (shared, not copied).
     QPixmap picture = icon.pixmap(m_size);
     if (picture.isNull())
         picture = m_blank;
-    return Add(picture);
+    const int index = Add(picture);
+    m_drawn.insert(key, m_images.back());
+    return index;
 }
 
 int TImageList::Add(const QPixmap &picture)

@@ -97,10 +97,15 @@ int ShellIconThemeLookups()
 
 QIcon ShellIconFor(const QString &path)
 {
+    return ShellIconFor(path, QDir::current());
+}
+
+QIcon ShellIconFor(const QString &path, const QDir &folder)
+{
     if (path.isEmpty())
         return {};
     const QString resolved = ExpandHome(path, QDir::homePath());
-    const QFileInfo info(QDir::current().absoluteFilePath(resolved));
+    const QFileInfo info(folder.absoluteFilePath(resolved));
     if (!info.exists())
         return {};
     if (info.isDir())
