@@ -29,7 +29,7 @@ void ShowStartRefusal()
 int RunProgram(int &argc, char **argv)
 {
     return Platform::RunProgram(argc, argv, Start(), [] {
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<TForm1>(nullptr, BarBuild::OpenHeaderFirst);
         QObject::connect(form.get(), &TForm1::Closed, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         return form;

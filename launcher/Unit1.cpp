@@ -4,6 +4,7 @@
 #include "LauncherDesign.h"
 #include "artwork/BuiltinIcons.h"
 #include "ImgButton.h"
+#include "platform/controls/AfterFirstPaint.h"
 #include "platform/controls/ClassicFont.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/PictureLoader.h"
@@ -31,6 +32,7 @@
 #include <QShowEvent>
 
 #include <memory>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 TSQLite3Database *Db = nullptr;
@@ -110,10 +112,11 @@ QPixmap BuiltinPicture(const QString &path)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(QWidget *parent, BarBuild build)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       m_imageList1(std::make_unique<TImageList>(24, 24)),
-      m_imageList2(std::make_unique<TImageList>(24, 24))
+      m_imageList2(std::make_unique<TImageList>(24, 24)),
+      m_barBuild(build)
 {
     ResetUnitState();
     Form1 = this;
@@ -445,9 +448,9 @@ std::optional<int> BuiltinIconFor(const QString &target)
     return Artwork::kFolderIcon;
 }
 
-QIcon GetShellIcon(const QString &path)
+QIcon GetShellIcon(const QString &path, const QDir &folder)
 {
-    return Platform::ShellIconFor(path);
+    return Platform::ShellIconFor(path, folder);
 }
 
 void TForm1::AddButtonIcon(const QString &target)
@@ -456,7 +459,7 @@ void TForm1::AddButtonIcon(const QString &target)
         ImageList2->GetIcon(*builtin, m_scratchIcon);
         ImageList1->AddIcon(m_scratchIcon);
     } else {
-        ImageList1->AddIcon(GetShellIcon(target)); // a null icon adds the blank image
+        ImageList1->AddIcon(GetShellIcon(target, m_targetFolder)); // null: the blank image
     }
 }
 
@@ -471,47 +474,115 @@ void TForm1::BuildCategoryBar()
             ++categoryCount;
     }
 
+    m_targetFolder = QDir::current();
+    // However the build ends, no statement may stay inside its rows: a statement left mid-step
+    // keeps a read transaction open, and every other connection's write fails as "database is
+    // locked" for as long as the launcher runs.
+    struct EndReads
+    {
+        TForm1 *form;
+        ~EndReads()
+        {
+            if (form)
+                form->EndCategoryBarReads();
+        }
+    } endReads{this};
+
     Query = Db->Prepare(QStringLiteral("select * from 分类 order by 排序;"));
     for (int i = 0; i < categoryCount; ++i) {
         Query->Step();
         NewHeader = list1->AddHeader();
         NewHeader->SetCaption(Query->ColumnText(Category::Name));
-
-        int entryCount = 0;
-        {
-            TSQLite3Statement *counter =
-                Db->Prepare(QStringLiteral("select count(*) from 软件 where 分类=?;"));
-            StatementGuard guard(counter);
-            counter->BindText(1, NewHeader->Caption());
-            counter->Step();
-            entryCount = Platform::StrToInt(counter->ColumnText(0));
-        }
-
-        // The previous category's rows are read to the end; its statement can go.
-        delete SubQuery;
-        SubQuery = nullptr;
-        SubQuery = Db->Prepare(QStringLiteral("select * from 软件 where 分类=? order by 排序;"));
-        SubQuery->BindText(1, NewHeader->Caption());
-        TmxHeader *header = list1->Header(i);
-        for (int j = 0; j < entryCount; ++j) {
-            SubQuery->Step();
-            NewButton = header->AddButton();
-            NewButton->SetCaption(QLatin1Char(' ') + SubQuery->ColumnText(Program::Name));
-            const LaunchEntry entry{SubQuery->ColumnText(Program::Target),
-                                    SubQuery->ColumnText(Program::Parameters)};
-            NewButton->SetHint(entry.target + QLatin1Char('|') + entry.parameters);
-            NewButton->SetData(QVariant::fromValue(entry));
-            NewButton->SetOnClick(Platform::GuardedSlot(this, &TForm1::_button_click));
-            AddButtonIcon(entry.target);
-            header->SetSmallImages(ImageList1);
-            header->Button(j)->SetImageIndex(m_imageIndex);
-            ++m_imageIndex;
-        }
+        // The first paint shows the headers and the open one's buttons; the rest can follow.
+        if (i == 0 || m_barBuild == BarBuild::Whole)
+            AddHeaderButtons(i);
     }
 
     list1->SetActiveHeader(list1->Header(0));
     for (int i = 0; i < list1->HeaderCount(); ++i)
         list1->Header(i)->SetBackgroundStyle(TmxBackgroundStyle::btTransparent);
+
+    if (m_barBuild == BarBuild::Whole || categoryCount <= 1)
+        return; // the reads end here
+    // The rows read so far stay one snapshot with the rest: Query keeps its place until then.
+    endReads.form = nullptr;
+    m_pendingHeader = 1;
+    Platform::AfterFirstPaint(this, [this] { CompleteCategoryBar(); });
+}
+
+void TForm1::CompleteCategoryBar()
+{
+    if (m_pendingHeader < 0)
+        return;
+    const int first = std::exchange(m_pendingHeader, -1);
+    if (Form1 != this || !Db)
+        return; // closed before the rest came
+    Platform::Guarded([this, first] {
+        struct EndReads
+        {
+            TForm1 *form;
+            ~EndReads() { form->EndCategoryBarReads(); }
+        } endReads{this};
+        for (int i = first; i < list1->HeaderCount(); ++i) {
+            try {
+                AddHeaderButtons(i);
+            } catch (...) {
+                // As when the whole bar is built at once: the categories after a failing one
+                // never come.
+                list1->RemoveHeadersFrom(i + 1);
+                throw;
+            }
+        }
+    });
+}
+
+void TForm1::AddHeaderButtons(int index)
+{
+    using namespace DataFormat;
+    NewHeader = list1->Header(index);
+    const QString category = NewHeader->Caption();
+
+    // Both statements are prepared for the first category and rebound for each further one.
+    if (!m_entryCount)
+        m_entryCount = Db->Prepare(QStringLiteral("select count(*) from 软件 where 分类=?;"));
+    else
+        m_entryCount->Reset();
+    m_entryCount->BindText(1, category);
+    m_entryCount->Step();
+    const int entryCount = Platform::StrToInt(m_entryCount->ColumnText(0));
+    m_entryCount->Reset();
+
+    if (!SubQuery)
+        SubQuery = Db->Prepare(QStringLiteral("select * from 软件 where 分类=? order by 排序;"));
+    else
+        SubQuery->Reset();
+    SubQuery->BindText(1, category);
+    TmxHeader *header = NewHeader;
+    for (int j = 0; j < entryCount; ++j) {
+        SubQuery->Step();
+        NewButton = header->AddButton();
+        NewButton->SetCaption(QLatin1Char(' ') + SubQuery->ColumnText(Program::Name));
+        const LaunchEntry entry{SubQuery->ColumnText(Program::Target),
+                                SubQuery->ColumnText(Program::Parameters)};
+        NewButton->SetHint(entry.target + QLatin1Char('|') + entry.parameters);
+        NewButton->SetData(QVariant::fromValue(entry));
+        NewButton->SetOnClick(Platform::GuardedSlot(this, &TForm1::_button_click));
+        AddButtonIcon(entry.target);
+        header->SetSmallImages(ImageList1);
+        header->Button(j)->SetImageIndex(m_imageIndex);
+        ++m_imageIndex;
+    }
+}
+
+void TForm1::EndCategoryBarReads()
+{
+    // Query and SubQuery stay prepared until the connection goes; the count goes now.
+    if (Query)
+        Query->Reset();
+    if (SubQuery)
+        SubQuery->Reset();
+    delete m_entryCount;
+    m_entryCount = nullptr;
 }
 
 void TForm1::_button_click(TmxButton *Sender)
@@ -665,7 +736,9 @@ void TForm1::FormClose()
     if (N3->isChecked())
         ExecuteFixed(QStringLiteral("Update 设置 set n1='") + QString::number(y())
                      + QStringLiteral("' ,n2='") + QString::number(x()) + QStringLiteral("' ;"));
-    delete Db; // frees Query and SubQuery with it
+    m_pendingHeader = -1; // the buttons still to come need the connection
+    m_entryCount = nullptr;
+    delete Db; // frees Query, SubQuery and the count with it
     Db = nullptr;
     Query = nullptr;
     SubQuery = nullptr;

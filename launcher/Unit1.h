@@ -10,6 +10,7 @@
 #include "platform/controls/Timer.h"
 #include "platform/os/WindowRegion.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QMetaType>
 #include <QString>
@@ -37,11 +38,16 @@ struct LaunchEntry
 };
 Q_DECLARE_METATYPE(LaunchEntry)
 
+// How the category bar is built at start: all at once, or (the program's start) the headers
+// and the open header's buttons first, and the other headers' buttons right after the first
+// paint, before any input is handled. Either gives the same bar, image indexes and all.
+enum class BarBuild { Whole, OpenHeaderFirst };
+
 class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(QWidget *parent = nullptr, BarBuild build = BarBuild::Whole);
     ~TForm1() override;
 
     // --- Components -----------------------------------------------------------------------
@@ -125,6 +131,11 @@ public:
 
     TmxButton *ClickedButton() const { return FClickedButton; }
 
+    // Builds the buttons of the headers still waiting for them (none with BarBuild::Whole,
+    // nor once they are built).
+    void CompleteCategoryBar();
+    bool CategoryBarComplete() const { return m_pendingHeader < 0; }
+
     // Every show, the start's and the tray's, maps the window with no taskbar button.
     void setVisible(bool visible) override;
 
@@ -147,6 +158,8 @@ private:
     void AlignControls();
     void LoadSettings();
     void BuildCategoryBar();
+    void AddHeaderButtons(int index);
+    void EndCategoryBarReads();
     void AddButtonIcon(const QString &target);
 
     std::unique_ptr<TImageList> m_imageList1;
@@ -157,6 +170,11 @@ private:
     QIcon m_scratchIcon;   // carries each copy of a built-in icon
     // Minimised with its taskbar button, where no notification area could hold the icon.
     bool m_minimisedOnTaskbar = false;
+
+    BarBuild m_barBuild;
+    int m_pendingHeader = -1;                 // first header whose buttons are still to come
+    TSQLite3Statement *m_entryCount = nullptr; // a category's count, prepared once per build
+    QDir m_targetFolder;                      // where relative targets are, read once per build
 };
 
 // The launcher's own icon, in every size the artwork draws.
@@ -166,8 +184,9 @@ QIcon ProgramIcon();
 // when the shell's icon for the target is asked instead.
 std::optional<int> BuiltinIconFor(const QString &target);
 
-// The shell's icon for a path; a null icon when it has none.
-QIcon GetShellIcon(const QString &path);
+// The shell's icon for a path; a null icon when it has none. A relative path is taken from
+// `folder`, the current directory unless the caller read it already.
+QIcon GetShellIcon(const QString &path, const QDir &folder = QDir::current());
 
 // --- Module-level state of the launcher form ---------------------------------------------
 extern TForm1 *Form1;

@@ -167,6 +167,21 @@ TmxHeader *TmxOutlookBarPro::AddHeader()
     return m_headers.back().get();
 }
 
+void TmxOutlookBarPro::RemoveHeadersFrom(int index)
+{
+    index = std::max(0, index);
+    if (index >= HeaderCount())
+        return;
+    if (m_active && m_active->m_index >= index)
+        m_active = nullptr;
+    m_headers.resize(size_t(index));
+    m_hot = Target();
+    m_pressed = Target();
+    m_topButton = 0;
+    ClampScroll();
+    Changed();
+}
+
 TmxHeader *TmxOutlookBarPro::Header(int index) const
 {
     if (index < 0 || index >= HeaderCount())

@@ -175,6 +175,9 @@ public:
 
     // Headers: appended at the end, addressed by 0-based position (null when out of range).
     TmxHeader *AddHeader();
+    // Drops the headers from `index` on (with their buttons); the open one among them leaves
+    // the bar with no open header.
+    void RemoveHeadersFrom(int index);
     TmxHeader *Header(int index) const;
     int HeaderCount() const { return int(m_headers.size()); }
 
