@@ -4,8 +4,10 @@
 
 #include "FramePictures.h"
 #include "IconPictures.h"
+#include "SkinPictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -98,6 +100,55 @@ void WriteFrame(const QDir &out)
     }
 }
 
+void WriteBytes(const QDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "generate_artwork: cannot write %s\n", qPrintable(path));
+        g_failed = true;
+    }
+}
+
+// The seven shipped skins, each a folder under skins/ named as the skin.
+void WriteSkins(const QDir &out)
+{
+    using namespace Artwork;
+    for (const SkinTheme &skin : ShippedSkins()) {
+        const QString folder = QStringLiteral("skins/") + skin.name + QLatin1Char('/');
+        WriteBytes(out, folder + QStringLiteral("config.ini"), SkinConfig(skin));
+        WriteBytes(out, folder + QStringLiteral("Normal.ani"), SkinCursor(skin));
+        const struct
+        {
+            const char *file;
+            QImage image;
+        } pictures[] = {
+            {"顶边_左.jpg", SkinTitleLeft(skin)},
+            {"顶边_中.jpg", SkinTitleMiddle(skin)},
+            {"顶边_右.jpg", SkinTitleRight(skin)},
+            {"边框_左.jpg", SkinBorder(skin, true)},
+            {"边框_右.jpg", SkinBorder(skin, false)},
+            {"底边_左.jpg", SkinBottomCorner(skin, true)},
+            {"底边_中.jpg", SkinBottomEdge(skin)},
+            {"底边_右.jpg", SkinBottomCorner(skin, false)},
+            {"背景.jpg", SkinBackground(skin)},
+            {"关闭over.bmp", SkinCloseButton(skin, SkinButtonState::Normal)},
+            {"关闭on.bmp", SkinCloseButton(skin, SkinButtonState::Enter)},
+            {"关闭down.bmp", SkinCloseButton(skin, SkinButtonState::Down)},
+            {"最小化over.bmp", SkinMinimiseButton(skin, SkinButtonState::Normal)},
+            {"最小化on.bmp", SkinMinimiseButton(skin, SkinButtonState::Enter)},
+            {"最小化down.bmp", SkinMinimiseButton(skin, SkinButtonState::Down)},
+            {"分类栏.bmp", SkinHeaderTile(skin)},
+        };
+        for (const auto &picture : pictures) {
+            const QString name = QString::fromUtf8(picture.file);
+            Write(out, folder + name, picture.image,
+                  name.endsWith(QLatin1String(".jpg")) ? Kind::Jpeg : Kind::Bitmap24);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -110,5 +161,7 @@ int main(int argc, char *argv[])
     const QDir out(QString::fromLocal8Bit(argv[1]));
     WriteIcons(out);
     WriteFrame(out);
+    WriteSkins(out);
+    WriteBytes(out, QStringLiteral("skins.stamp"), QByteArray("the skins are drawn\n"));
     return g_failed ? 1 : 0;
 }

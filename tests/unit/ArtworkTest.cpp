@@ -1,9 +1,16 @@
 // The built-in pictures as the programs find them: linked in through vornex_artwork alone.
 
+#include "platform/controls/Colors.h"
+#include "platform/controls/CursorFile.h"
+#include "platform/controls/IniFile.h"
 #include "platform/controls/PictureLoader.h"
+#include "shared/DataFormat.h"
 #include "platform/os/DesktopEntry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -11,7 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+bool WriteFile(const QString &path, const char *content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == qint64(qstrlen(content));
+}
 
 QByteArray ReadResource(const QString &name)
 {
@@ -148,6 +164,172 @@ TEST(Artwork, DesktopFilesStartTheProgramsInTheirFolder)
         EXPECT_EQ(entry->icon, dist + QStringLiteral("/icons/") + name.toLower() + QStringLiteral(".png"));
         EXPECT_TRUE(QFileInfo(entry->icon).isFile());
     }
+}
+
+// --- The shipped skins, as the build leaves them in the program folder ---------------------
+
+double Luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The average colour of a rectangle of a picture.
+QRgb Average(const QImage &image, const QRect &area)
+{
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+        }
+    return qRgb(int(r / n), int(g / n), int(b / n));
+}
+
+QRgb ColourOf(const QString &text)
+{
+    const std::optional<TColor> colour = Platform::StringToColor(text);
+    return colour ? Platform::ToQColor(*colour).rgb() : qRgb(1, 2, 3);
+}
+
+const QString kSkinsDir = QStringLiteral(VORNEX_DIST_DIR "/skins/");
+
+const Picture kSkinPictures[] = {
+    {"顶边_左.jpg", 75, 26},  {"顶边_中.jpg", 75, 26},   {"顶边_右.jpg", 120, 26},
+    {"边框_左.jpg", 8, 18},   {"边框_右.jpg", 8, 18},    {"底边_左.jpg", 8, 8},
+    {"底边_中.jpg", 50, 8},   {"底边_右.jpg", 8, 8},     {"背景.jpg", 160, 138},
+    {"关闭over.bmp", 28, 15}, {"关闭on.bmp", 28, 15},    {"关闭down.bmp", 28, 15},
+    {"最小化over.bmp", 28, 15}, {"最小化on.bmp", 28, 15}, {"最小化down.bmp", 28, 15},
+    {"分类栏.bmp", 158, 25},
+};
+
+const char *const kSkinKeys[] = {"标题栏字体色", "分类栏字体色", "按钮字体色", "按钮背景色",
+                                 "按钮边框色",   "按下时背景",   "焦点按钮字体色"};
+
+TEST(ShippedSkins, SevenCompleteFoldersNamedAsTheSkins)
+{
+    for (const QString &skin : DataFormat::kSkinNames) {
+        SCOPED_TRACE(qPrintable(skin));
+        const QString folder = kSkinsDir + skin + QLatin1Char('/');
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), 18);
+
+        const Platform::TIniFile ini(folder + QStringLiteral("config.ini"));
+        for (const char *key : kSkinKeys) {
+            const QString value = ini.ReadString(QStringLiteral("Vornex"), QString::fromUtf8(key), QString());
+            EXPECT_TRUE(Platform::StringToColor(value)) << key << " = '" << qPrintable(value) << "'";
+        }
+
+        const auto cursor = Platform::ReadCursorFile(folder + QStringLiteral("Normal.ani"));
+        ASSERT_TRUE(cursor) << "Normal.ani is no cursor";
+        EXPECT_GE(cursor->frames.size(), 2u);
+        EXPECT_GE(cursor->steps.size(), 2u);
+        EXPECT_EQ(cursor->frames[0].hotSpot, QPoint(0, 0)); // the arrow's tip
+        EXPECT_GT(qAlpha(cursor->frames[0].image.pixel(2, 6)), 200);
+        EXPECT_EQ(qAlpha(cursor->frames[0].image.pixel(30, 2)), 0);
+
+        for (const Picture &picture : kSkinPictures) {
+            SCOPED_TRACE(picture.name);
+            const QString path = folder + QString::fromUtf8(picture.name);
+            QImage loaded;
+            ASSERT_TRUE(Platform::LoadPicture(path, loaded));
+            EXPECT_EQ(loaded.size(), QSize(picture.width, picture.height));
+            if (path.endsWith(QLatin1String(".bmp"))) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(BitsPerPixel(file.readAll()), 24);
+            }
+        }
+    }
+}
+
+TEST(ShippedSkins, TextColoursAreReadableOnTheirPictures)
+{
+    for (const QString &skin : DataFormat::kSkinNames) {
+        SCOPED_TRACE(qPrintable(skin));
+        const QString folder = kSkinsDir + skin + QLatin1Char('/');
+        const Platform::TIniFile ini(folder + QStringLiteral("config.ini"));
+        auto colour = [&](const char *key) {
+            return ColourOf(ini.ReadString(QStringLiteral("Vornex"), QString::fromUtf8(key), QString()));
+        };
+        QImage title, header, background;
+        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("顶边_左.jpg"), title));
+        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("分类栏.bmp"), header));
+        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("背景.jpg"), background));
+
+        // The title where its text lies, the header caption on its tile, the button captions on
+        // the background and on the menu's white items, the highlighted text on its fill.
+        EXPECT_GE(Contrast(colour("标题栏字体色"), Average(title, QRect(8, 8, 48, 12))), 3.0);
+        EXPECT_GE(Contrast(colour("分类栏字体色"), Average(header, QRect(10, 6, 140, 13))), 3.0);
+        EXPECT_GE(Contrast(colour("按钮字体色"), Average(background, background.rect())), 4.5);
+        EXPECT_GE(Contrast(colour("按钮字体色"), qRgb(255, 255, 255)), 4.5);
+        EXPECT_GE(Contrast(colour("焦点按钮字体色"), colour("按钮背景色")), 4.5);
+        EXPECT_GE(Contrast(colour("按钮字体色"), colour("按下时背景")), 4.5);
+    }
+}
+
+TEST(ShippedSkins, NoTwoLookAlike)
+{
+    QSet<QRgb> titles, backgrounds, headers;
+    for (const QString &skin : DataFormat::kSkinNames) {
+        const QString folder = kSkinsDir + skin + QLatin1Char('/');
+        QImage title, background, header;
+        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("顶边_中.jpg"), title));
+        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("背景.jpg"), background));
+        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("分类栏.bmp"), header));
+        titles.insert(Average(title, title.rect()));
+        backgrounds.insert(Average(background, background.rect()));
+        headers.insert(Average(header, header.rect()));
+    }
+    EXPECT_EQ(titles.size(), 7);
+    EXPECT_EQ(backgrounds.size(), 7);
+    EXPECT_EQ(headers.size(), 7);
+}
+
+TEST(ShippedSkins, TheTitleBarHasRoundedTopCorners)
+{
+    for (const QString &skin : DataFormat::kSkinNames) {
+        SCOPED_TRACE(qPrintable(skin));
+        QImage left, right;
+        ASSERT_TRUE(Platform::LoadPicture(kSkinsDir + skin + QStringLiteral("/顶边_左.jpg"), left));
+        ASSERT_TRUE(Platform::LoadPicture(kSkinsDir + skin + QStringLiteral("/顶边_右.jpg"), right));
+        // Outside the curve the corner shows the outline colour, further in the bar's face.
+        const QRgb outerLeft = left.pixel(1, 1), innerLeft = left.pixel(10, 10);
+        const QRgb outerRight = right.pixel(118, 1), innerRight = right.pixel(100, 10);
+        EXPECT_GT(Contrast(outerLeft, innerLeft), 1.5);
+        EXPECT_GT(Contrast(outerRight, innerRight), 1.5);
+        EXPECT_LT(Contrast(left.pixel(30, 1), right.pixel(60, 1)), 1.2); // the top edge away from them is one
+    }
+}
+
+// The build writes the skins as it writes data.db: only what is missing.
+TEST(ShippedSkins, TheBuildAddsMissingFilesAndKeepsTheUsers)
+{
+    QTemporaryDir from, to;
+    ASSERT_TRUE(QDir(from.path()).mkpath(QStringLiteral("玫瑰红")));
+    ASSERT_TRUE(WriteFile(from.filePath(QStringLiteral("玫瑰红/config.ini")), "shipped"));
+    ASSERT_TRUE(WriteFile(from.filePath(QStringLiteral("玫瑰红/背景.jpg")), "shipped"));
+    ASSERT_TRUE(QDir(to.path()).mkpath(QStringLiteral("玫瑰红")));
+    ASSERT_TRUE(WriteFile(to.filePath(QStringLiteral("玫瑰红/config.ini")), "the user's own"));
+
+    QProcess cmake;
+    cmake.start(QStringLiteral(VORNEX_CMAKE_COMMAND),
+                {QStringLiteral("-DFROM=") + from.path(), QStringLiteral("-DTO=") + to.path(), QStringLiteral("-P"),
+                 QStringLiteral(VORNEX_COPY_MISSING)});
+    ASSERT_TRUE(cmake.waitForFinished(30000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().constData();
+
+    EXPECT_EQ(ReadResource(to.filePath(QStringLiteral("玫瑰红/config.ini"))), QByteArray("the user's own"));
+    EXPECT_EQ(ReadResource(to.filePath(QStringLiteral("玫瑰红/背景.jpg"))), QByteArray("shipped"));
 }
 
 } // namespace
