@@ -5,8 +5,10 @@
 #include "platform/controls/ClassicFont.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Conversions.h"
+#include "platform/controls/ImageList.h"
 #include "platform/controls/LabeledEdit.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/OpenDialog.h"
 #include "shared/DataFormat.h"
 #include "shared/Sqlite3Wrap.h"
 #include "platform/os/WindowTraits.h"
@@ -14,10 +16,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -47,6 +53,22 @@ QPixmap EditorImage(int index)
 {
     // Drawn by the artwork generator; a missing picture leaves the button blank.
     return QPixmap(QStringLiteral(":/artwork/editor/%1.png").arg(index));
+}
+
+// The first local file of a drop, without a closing "/" (a folder's own name is its name);
+// empty when the drop holds none.
+QString FirstDroppedFile(const QMimeData &drop)
+{
+    for (const QUrl &url : drop.urls()) {
+        if (!url.isLocalFile())
+            continue;
+        QString path = url.toLocalFile();
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
 }
 
 template <typename T>
@@ -91,6 +113,24 @@ Platform::TListBox *MakeListBox(QWidget *parent, const QString &name, int left, 
 
 } // namespace
 
+QString NameFromPath(const QString &path)
+{
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name;
+}
+
+QString PathRelativeTo(const QString &path, const QString &folder)
+{
+    // Only a leading folder is the editor's: the same text further in belongs to another
+    // path, and file names differ by letter case here.
+    if (folder.isEmpty() || !path.startsWith(folder, Qt::CaseSensitive))
+        return path;
+    return path.mid(folder.size());
+}
+
 QPoint FormPlacement(const QSize &screen, const QSize &window)
 {
     int top = (screen.height() - window.height()) / 2 - 77;
@@ -124,6 +164,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateComponents()
 {
+    m_imageList = std::make_unique<TImageList>(16, 16);
+    ImageList1 = m_imageList.get();
+    for (int i = 0; i < 6; ++i)
+        ImageList1->Add(EditorImage(i));
+    m_openDialog = std::make_unique<Platform::TOpenDialog>(this);
+    OpenDialog1 = m_openDialog.get();
+
     Panel2 = Place(new QWidget(this), QStringLiteral("Panel2"), 0, 0, kClientWidth,
                    kClientHeight);
 
@@ -207,8 +254,10 @@ void TForm1::CreateProgramEditor()
     ButtonedEdit1 = Place(new Platform::TButtonedEdit(g), QStringLiteral("ButtonedEdit1"), 16,
                           350, 240, 20);
     ButtonedEdit1->setAcceptDrops(false);
-    ButtonedEdit1->setLeftImages(EditorImage(3), EditorImage(5), EditorImage(5));
-    ButtonedEdit1->setRightImages(EditorImage(0), EditorImage(1), EditorImage(2));
+    ButtonedEdit1->setLeftImages(ImageList1->Picture(3), ImageList1->Picture(5),
+                                 ImageList1->Picture(5));
+    ButtonedEdit1->setRightImages(ImageList1->Picture(0), ImageList1->Picture(1),
+                                  ImageList1->Picture(2));
 
     Button13 = MakeButton(g, QStringLiteral("Button13"), QStringLiteral("添加"), 263, 349, 77, 22,
                           false);
@@ -254,6 +303,27 @@ void TForm1::BindHandlers()
     connect(Button14, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button14Click));
     connect(Button12, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button12Click));
     connect(Edit5, &Platform::TEdit::mouseMoved, this, GuardedSlot(this, &TForm1::Edit5MouseMove));
+
+    connect(Button4, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button4Click));
+    connect(Button3, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button3Click));
+    connect(Button9, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button9Click));
+    connect(Button10, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button10Click));
+    connect(Button7, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button7Click));
+    connect(Button11, &QPushButton::clicked, this, GuardedSlot(this, &TForm1::Button11Click));
+    for (Platform::TListBox *list : {ListBox1, ListBox2}) {
+        list->setDragMode(Platform::TDragMode::dmAutomatic);
+        list->setOnDragOver(GuardedSlot(this, &TForm1::ListBox1DragOver));
+        list->setOnDragDrop(GuardedSlot(this, &TForm1::ListBox1DragDrop));
+    }
+
+    connect(ButtonedEdit1, &Platform::TButtonedEdit::rightButtonClicked, this,
+            GuardedSlot(this, &TForm1::ButtonedEdit1RightButtonClick));
+    connect(ButtonedEdit1, &Platform::TButtonedEdit::leftButtonClicked, this,
+            GuardedSlot(this, &TForm1::ButtonedEdit1LeftButtonClick));
+    connect(ButtonedEdit1, &Platform::TEdit::doubleClicked, this,
+            GuardedSlot(this, &TForm1::ButtonedEdit1DblClick));
+    connect(ButtonedEdit1, &Platform::TEdit::mouseMoved, this,
+            GuardedSlot(this, &TForm1::ButtonedEdit1MouseMove));
 }
 
 void TForm1::BindChange(QLineEdit *box, void (TForm1::*handler)())
@@ -540,7 +610,7 @@ void TForm1::Button6Click()
         Connection().Write(QStringLiteral("delete from 分类 where 分类=?;"), {name});
         Connection().Write(QStringLiteral("delete from 软件 where 分类=?;"), {name});
     });
-    ListBox1->deleteItem(index);
+    DeleteItemsNamed(ListBox1, name);
     SetText(Edit4, QString());
     ListBox2->clear();
     Button11->setEnabled(false);
@@ -633,7 +703,7 @@ void TForm1::Button12Click()
         return;
     Connection().Write(QStringLiteral("delete from 软件 where 名称=? and 分类=?;"),
               {name, SelectedCategory()});
-    ListBox2->deleteItem(index);
+    DeleteItemsNamed(ListBox2, name);
     SetText(Edit5, QString());
     SetText(ButtonedEdit1, QString());
 }
@@ -641,4 +711,175 @@ void TForm1::Button12Click()
 void TForm1::Edit5MouseMove()
 {
     Edit5->setToolTip(Edit5->text());
+}
+
+void TForm1::DeleteItemsNamed(Platform::TListBox *list, const QString &name)
+{
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->itemText(i) == name)
+            list->deleteItem(i);
+    list->setItemIndex(-1);
+}
+
+// --- List ordering ------------------------------------------------------------------------
+// Moves change the lists alone; the two sort buttons write the shown order.
+
+void TForm1::MoveUp(Platform::TListBox *list)
+{
+    const int i = list->itemIndex();
+    if (i <= 0)
+        return;
+    list->moveItem(i, i - 1);
+    list->setItemIndex(i - 1);
+}
+
+void TForm1::MoveDown(Platform::TListBox *list)
+{
+    const int i = list->itemIndex();
+    if (i < 0 || i + 1 >= list->count())
+        return;
+    list->moveItem(i, i + 1);
+    list->setItemIndex(i + 1);
+}
+
+void TForm1::Button4Click()
+{
+    MoveUp(ListBox1);
+}
+
+void TForm1::Button3Click()
+{
+    MoveDown(ListBox1);
+}
+
+void TForm1::Button9Click()
+{
+    MoveUp(ListBox2);
+}
+
+void TForm1::Button10Click()
+{
+    MoveDown(ListBox2);
+}
+
+void TForm1::ListBox1DragOver(Platform::TListBox *sender, QObject *, int X, int Y,
+                              Platform::TDragState, bool &accept)
+{
+    accept = false;
+    try {
+        const int target = sender->itemAtPos(QPoint(X, Y));
+        accept = target >= 0 && target != sender->itemIndex();
+    } catch (...) {
+        accept = false; // a failing test refuses the drag, silently
+    }
+}
+
+void TForm1::ListBox1DragDrop(Platform::TListBox *sender, QObject *, int X, int Y)
+{
+    try {
+        // With nothing selected the move fails before it changes anything.
+        const int target = sender->itemAtPos(QPoint(X, Y));
+        sender->moveItem(sender->itemIndex(), target);
+        sender->setItemIndex(target);
+    } catch (...) {
+        // A drop reports nothing.
+    }
+}
+
+void TForm1::WriteOrder(Platform::TListBox *list, const QString &table, const QString &match,
+                        const QList<QVariant> &more, const QString &message)
+{
+    const int n = list->count();
+    // One transaction: all positions or none, and one commit instead of one per item.
+    if (n > 0) {
+        InTransaction([&] {
+            for (int i = 0; i < n; ++i) {
+                QList<QVariant> values{list->itemText(i)};
+                values += more;
+                Connection().Write(QStringLiteral("update %1 set 排序='%2' where %3;")
+                                       .arg(table, QString::number(i), match),
+                                   values);
+            }
+        });
+    }
+    Platform::ShowPlainMessage(message, this);
+}
+
+void TForm1::Button7Click()
+{
+    WriteOrder(ListBox1, QStringLiteral("分类"), QStringLiteral("分类=?"), {},
+               QStringLiteral("所有分类按列表中顺序排序成功!"));
+}
+
+void TForm1::Button11Click()
+{
+    // An entry is its name within the listed category; a namesake elsewhere keeps its place.
+    WriteOrder(ListBox2, QStringLiteral("软件"), QStringLiteral("名称=? and 分类=?"),
+               {SelectedCategory()}, QStringLiteral("分类下所有软件按列表中顺序排序成功!"));
+}
+
+// --- Path box -----------------------------------------------------------------------------
+
+void TForm1::ButtonedEdit1RightButtonClick()
+{
+    if (!OpenDialog1->Execute())
+        return;
+    const QString path = OpenDialog1->FileName();
+    SetText(ButtonedEdit1, path);
+    SetText(Edit5, NameFromPath(path));
+}
+
+void TForm1::ButtonedEdit1LeftButtonClick()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    SetText(ButtonedEdit1, PathRelativeTo(ButtonedEdit1->text(), folder));
+}
+
+void TForm1::ButtonedEdit1DblClick()
+{
+    ButtonedEdit1->selectAll();
+}
+
+void TForm1::ButtonedEdit1MouseMove()
+{
+    ButtonedEdit1->setToolTip(ButtonedEdit1->text());
+}
+
+void TForm1::WMDropFiles(const QMimeData &drop)
+{
+    const QString path = FirstDroppedFile(drop);
+    SetText(ButtonedEdit1, QString());
+    SetText(ButtonedEdit1, path);
+    SetText(Edit5, NameFromPath(path));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (FirstDroppedFile(*event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (FirstDroppedFile(*event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    if (FirstDroppedFile(*event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    Platform::Guarded([&] { WMDropFiles(*event->mimeData()); });
 }

@@ -3,7 +3,9 @@
 // The database editor's one window: basic settings, categories and program entries of
 // "data.db", each change written at once.
 
+#include <QList>
 #include <QPoint>
+#include <QVariant>
 #include <QSize>
 #include <QWidget>
 
@@ -16,7 +18,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
+class TImageList;
 class TSQLite3Database;
 class TSQLite3Statement;
 
@@ -25,11 +29,19 @@ class TButtonedEdit;
 class TEdit;
 class TLabeledEdit;
 class TListBox;
+class TOpenDialog;
+enum class TDragState;
 } // namespace Platform
 
 // Where the window goes: centred across, 77 pixels above the centre, never above 10.
 // Both sizes are outer sizes (frame included); the screen is the primary one at full size.
 QPoint FormPlacement(const QSize &screen, const QSize &window);
+
+// An entry's name from its target: what follows the last "/", cut at its last dot.
+QString NameFromPath(const QString &path);
+// The path without the folder (which ends with "/") when the path starts with exactly that
+// folder; any other path comes back unchanged.
+QString PathRelativeTo(const QString &path, const QString &folder);
 
 class TForm1 : public QWidget
 {
@@ -83,6 +95,9 @@ public:
     QPushButton *Button13;
     Platform::TLabeledEdit *LEdit1;
 
+    TImageList *ImageList1 = nullptr;
+    Platform::TOpenDialog *OpenDialog1 = nullptr;
+
     // --- Event handlers -------------------------------------------------------------------
     void FormCreate();
     void FormClose();
@@ -106,6 +121,23 @@ public:
     void Button12Click();
     void Edit5MouseMove();
 
+    void Button4Click();
+    void Button3Click();
+    void Button9Click();
+    void Button10Click();
+    void ListBox1DragOver(Platform::TListBox *sender, QObject *source, int X, int Y,
+                          Platform::TDragState state, bool &accept);
+    void ListBox1DragDrop(Platform::TListBox *sender, QObject *source, int X, int Y);
+    void Button7Click();
+    void Button11Click();
+
+    void ButtonedEdit1RightButtonClick();
+    void ButtonedEdit1LeftButtonClick();
+    void ButtonedEdit1DblClick();
+    void ButtonedEdit1MouseMove();
+    // Files dropped anywhere on the window: the first local file is taken.
+    void WMDropFiles(const QMimeData &drop);
+
     // The connection the load opened (null before the load and after FormClose).
     TSQLite3Database *Database() const { return Db.get(); }
     int Categories() const { return CategoryCount; }
@@ -113,6 +145,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
@@ -132,12 +167,22 @@ private:
     // The OnChange binding: handlers run guarded when the user changed the text, and raise
     // into SetText when code did.
     void BindChange(QLineEdit *box, void (TForm1::*handler)());
-    // A change made of two statements: both take effect or neither.
+    // A change made of several statements: all take effect or none.
     void InTransaction(const std::function<void()> &statements);
+    void MoveUp(Platform::TListBox *list);
+    void MoveDown(Platform::TListBox *list);
+    // Writes each item's list position into 排序 of the rows that `match` (with the item's
+    // text as its first parameter, then `more`) selects, in one transaction.
+    void WriteOrder(Platform::TListBox *list, const QString &table, const QString &match,
+                    const QList<QVariant> &more, const QString &message);
+    // Removes every item of that text: the rows of a name are deleted together.
+    static void DeleteItemsNamed(Platform::TListBox *list, const QString &name);
     QString SelectedCategory() const;
     TSQLite3Database &Connection();
 
     std::unique_ptr<TSQLite3Database> Db;
+    std::unique_ptr<TImageList> m_imageList;
+    std::unique_ptr<Platform::TOpenDialog> m_openDialog;
     TSQLite3Statement *Query = nullptr;
     int CategoryCount = 0;
 

@@ -4,12 +4,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <limits>
+
 namespace Platform {
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     // OnMouseMove fires without a button held, as the classic control's does.
     setMouseTracking(true);
+    // No length limit: Qt's default of 32,767 would cut a longer stored text on its way in,
+    // and a save would write the cut text back.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 QString TEdit::filtered(const QString &typed) const

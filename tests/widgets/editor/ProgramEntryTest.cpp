@@ -86,7 +86,7 @@ private slots:
     }
 
     // Two rows of one name inside one category still go together: the list cannot tell them
-    // apart.
+    // apart. Both items go with them, or the one left would stand for no row.
     void sameNameTwiceInOneCategory()
     {
         Open("X", "INSERT INTO 软件 VALUES (4, 'B', 'pb2', '', 'X');");
@@ -94,7 +94,8 @@ private slots:
         EditorTest::ClickItem(m_form->ListBox2, 1);
         QCOMPARE(Boxes(*m_form), QStringLiteral("B|pb2|")); // the last row returned
         QTest::mouseClick(m_form->Button12, Qt::LeftButton);
-        QCOMPARE(EditorTest::Items(m_form->ListBox2), (QStringList{"A", "C", "B"}));
+        QCOMPARE(EditorTest::Items(m_form->ListBox2), (QStringList{"A", "C"}));
+        QCOMPARE(m_form->ListBox2->itemIndex(), -1);
         QCOMPARE(Entries(), (QStringList{"1|A|p1|-a|X", "3|C|pc||X", "1|A|p2|-y|Y"}));
     }
 
