@@ -4,7 +4,11 @@
 #include "platform/controls/ListBox.h"
 
 #include <QSignalSpy>
+#include <QDrag>
 #include <QTest>
+
+#include <stdexcept>
+#include <utility>
 
 // The edit controls on their own: the list box's Click, the buttoned edit's two buttons, the
 // labelled edit's label and the edit box's events.
@@ -61,6 +65,89 @@ private slots:
         QCOMPARE(list.itemIndex(), -1);
         QCOMPARE(list.itemText(5), QString());
         QCOMPARE(clicks.count(), 4); // the press on item 2 above
+    }
+
+    // moveItem's places and bounds, and itemAtPos over items and below them.
+    void listBoxMoveAndHitTest()
+    {
+        Platform::TListBox list;
+        list.resize(150, 150);
+        list.addItems({"a", "b", "c", "d"});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const auto texts = [&] {
+            QStringList t;
+            for (int i = 0; i < list.count(); ++i)
+                t << list.itemText(i);
+            return t.join("");
+        };
+        list.moveItem(0, 2);
+        QCOMPARE(texts(), QStringLiteral("bcad"));
+        list.moveItem(3, 0);
+        QCOMPARE(texts(), QStringLiteral("dbca"));
+        list.moveItem(1, 1);
+        QCOMPARE(texts(), QStringLiteral("dbca"));
+        for (const auto &[from, to] : {std::pair{-1, 0}, {0, 4}, {4, 0}, {0, -1}})
+            QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.moveItem(from, to));
+        QCOMPARE(texts(), QStringLiteral("dbca"));
+
+        QCOMPARE(list.itemAtPos(list.visualItemRect(list.item(2)).center()), 2);
+        QCOMPARE(list.itemAtPos(QPoint(5, 140)), -1);
+    }
+
+    // The automatic drag mode: a press selects and clicks, a move with the button held past
+    // the drag distance begins a drag of the pressed item.
+    void listBoxAutomaticDrag()
+    {
+        QWidget window;
+        window.resize(200, 200);
+        Platform::TListBox list(&window);
+        list.setGeometry(0, 0, 150, 150);
+        list.addItems({"a", "b", "c"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicks(&list, &Platform::TListBox::Click);
+        list.setDragMode(Platform::TDragMode::dmAutomatic);
+        const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+
+        // Each drag is a QDrag the list makes as its child; the platform here ends it at once,
+        // and the drag is freed later.
+        const auto dragsBegun = [&] {
+            const qsizetype n = list.findChildren<QDrag *>().size();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return n;
+        };
+        QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(list.itemIndex(), 0);
+        QMouseEvent hold(QEvent::MouseMove, QPointF(centre(2)), list.viewport()->mapToGlobal(QPointF(centre(2))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &hold);
+        QCOMPARE(dragsBegun(), 1);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
+        QCOMPARE(list.findChildren<QDrag *>().size(), 0);
+        QCOMPARE(list.itemIndex(), 0); // a drag never selects by sweeping
+        QCOMPARE(clicks.count(), 1);
+        // A move that stays within the drag distance begins nothing.
+        QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
+        QMouseEvent nudge(QEvent::MouseMove, QPointF(centre(1) + QPoint(1, 1)),
+                          list.viewport()->mapToGlobal(QPointF(centre(1) + QPoint(1, 1))), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &nudge);
+        QCOMPARE(dragsBegun(), 0);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
+        // Nor does a press below the items.
+        QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 140));
+        QApplication::sendEvent(list.viewport(), &hold);
+        QCOMPARE(dragsBegun(), 0);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
+
+        // In the manual mode the same move begins nothing.
+        list.setDragMode(Platform::TDragMode::dmManual);
+        QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
+        QApplication::sendEvent(list.viewport(), &hold);
+        QCOMPARE(dragsBegun(), 0);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
     }
 
     void buttonedEditButtons()
