@@ -82,9 +82,11 @@ void SettingsTest::windowSettings()
     QCOMPARE(form.font().pixelSize(), Platform::kClassicFontPixels);
     QCOMPARE(form.Label1->pos(), QPoint(8, 8));
     // The client area inside the frame, the bar filling it.
-    QCOMPARE(form.Panel11->geometry(), QRect(8, 26, 158, 639 - 34));
-    QCOMPARE(form.list1->geometry(), QRect(0, 0, 158, 639 - 34));
-    QCOMPARE(form.list1->mapTo(&form, QPoint(0, 0)), QPoint(8, 26));
+    using namespace LauncherDesign;
+    QCOMPARE(form.Panel11->geometry(),
+             QRect(kBorderWidth, kTitleBarHeight, 174 - kFrameAcross, 639 - kFrameDown));
+    QCOMPARE(form.list1->geometry(), QRect(0, 0, 174 - kFrameAcross, 639 - kFrameDown));
+    QCOMPARE(form.list1->mapTo(&form, QPoint(0, 0)), QPoint(kBorderWidth, kTitleBarHeight));
 }
 
 void SettingsTest::missingDatabaseOpensAtDesignValues()
@@ -401,8 +403,9 @@ void SettingsTest::region_data()
 {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QRect>("bounds");
-    QTest::newRow("639") << "639" << QRect(0, 0, 175, 644);
-    QTest::newRow("400") << "400" << QRect(0, 0, 175, 405);
+    using namespace LauncherDesign;
+    QTest::newRow("639") << "639" << QRect(0, 0, 174 + kRegionExtraRight, 639 + kRegionExtraBottom);
+    QTest::newRow("400") << "400" << QRect(0, 0, 174 + kRegionExtraRight, 400 + kRegionExtraBottom);
 }
 
 void SettingsTest::region()
@@ -413,8 +416,8 @@ void SettingsTest::region()
     fixture.AddSettings(height, "", "", "0", "0", "1");
     TForm1 form;
     QCOMPARE(WindowRgn.bounds(), bounds);
-    QCOMPARE(WindowRgn.ellipseWidth, 9);
-    QCOMPARE(WindowRgn.ellipseHeight, 9);
+    QCOMPARE(WindowRgn.ellipseWidth, LauncherDesign::kRegionCorner);
+    QCOMPARE(WindowRgn.ellipseHeight, LauncherDesign::kRegionCorner);
     const QRegion mask = form.mask();
     QCOMPARE(mask, WindowRgn.toRegion());
     QVERIFY(!mask.contains(QPoint(0, 0)));
