@@ -26,11 +26,13 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
 #include <QShowEvent>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -39,7 +41,7 @@ TSQLite3Database *Db = nullptr;
 TSQLite3Statement *Query = nullptr;
 TSQLite3Statement *SubQuery = nullptr;
 QString SkinName;
-QString SkinIni;
+Platform::TIniFile *SkinIni = nullptr;
 Platform::RoundRectRegion WindowRgn;
 TmxHeader *NewHeader = nullptr;
 TmxButton *NewButton = nullptr;
@@ -61,7 +63,8 @@ void ResetUnitState()
     Query = nullptr;
     SubQuery = nullptr;
     SkinName.clear();
-    SkinIni.clear();
+    delete SkinIni;
+    SkinIni = nullptr;
     WindowRgn = Platform::RoundRectRegion();
     NewHeader = nullptr;
     NewButton = nullptr;
@@ -76,6 +79,19 @@ void ExecuteFixed(const QString &sql)
         throw ESQLite3Error::NotConnected();
     Db->Execute(sql);
 }
+
+// The path of one file of a skin: "skins/" + name + piece. A name that would reach outside
+// "skins" (holding "/" or NUL, or being "." or "..") names no folder, so its paths name no
+// file and its load ends as a missing folder's does.
+QString SkinFile(const QString &name, const char *piece)
+{
+    if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QChar(0)))
+        return QString();
+    return DataFormat::kSkinsFolder + QLatin1Char('/') + name + QLatin1Char('/') + QString::fromUtf8(piece);
+}
+
+const QString kSkinSection = QStringLiteral("Vornex");
 
 // A check item whose handler sets the mark itself: QAction has already toggled it when
 // triggered comes, so that is undone before the handler looks.
@@ -168,6 +184,8 @@ TForm1::TForm1(QWidget *parent, BarBuild build)
 
     BuildMenu();
     m_popupMenu = suiPopupMenu1;
+    ScreenCursors = new Platform::TScreenCursors(this);
+    ScreenCursors->setObjectName(QStringLiteral("ScreenCursors"));
     AlignControls();
 
     Timer1 = new Platform::TTimer(this, kAutoHideIntervalMs, true);
@@ -218,6 +236,8 @@ void TForm1::BuildMenu()
         action->setCheckable(true);
         skins->addAction(action);
         *skinItems[i] = action;
+        connect(action, &QAction::triggered, this,
+                [action, slot = Platform::GuardedSlot(this, &TForm1::N10Click)] { slot(action); });
     }
 
     N8 = suiPopupMenu1->addSeparator();
@@ -374,7 +394,11 @@ void TForm1::FormCreate()
                                              kRegionCorner);
     setMask(WindowRgn.toRegion());
 
-    // 3. Skin.
+    // 3. Skin: whatever goes wrong in it, the categories still come.
+    try {
+        ApplyStoredSkin();
+    } catch (...) {
+    }
 
     // 4. Categories and program buttons.
     BuildCategoryBar();
@@ -382,6 +406,125 @@ void TForm1::FormCreate()
     // 5. Tray icon and its hint: the title as it is, in any script.
     CoolTrayIcon1->SetIcon(ProgramIcon());
     CoolTrayIcon1->SetHint(Label1->text());
+}
+
+QAction *TForm1::SkinItem(int index) const
+{
+    QAction *const items[] = {N10, N11, N21, N22, N23, N24, N25};
+    return index >= 0 && index < DataFormat::kSkinCount ? items[index] : nullptr;
+}
+
+void TForm1::ApplyStoredSkin()
+{
+    if (!QFileInfo(DataFormat::kSkinsFolder).isDir())
+        return;
+    N7->setEnabled(true);
+    for (int i = 0; i < DataFormat::kSkinCount; ++i) {
+        if (SkinItem(i)->text() == SkinName) {
+            SkinItem(i)->setChecked(true); // the radio group clears the other six
+            break;
+        }
+    }
+    LoadSkin(SkinName);
+}
+
+bool TForm1::LoadSkin(const QString &name)
+{
+    // 1. The settings file: a new reader, the one it replaces released.
+    delete SkinIni;
+    SkinIni = nullptr;
+    SkinIni = new Platform::TIniFile(SkinFile(name, "config.ini"));
+
+    // 2. The cursor: registered whether or not it loaded (none leaves the standard arrow).
+    ScreenCursors->SetCursor(crSkin, Platform::TAnimatedCursor::LoadFromFile(SkinFile(name, "Normal.ani")));
+    QWidget *const cursorControls[] = {this,   list1,  Panel1, Panel2, Panel3, Panel4,
+                                       Panel5, Panel6, Panel7, Panel8, Panel9, Panel10};
+    for (QWidget *control : cursorControls)
+        ScreenCursors->SetControlCursor(control, crSkin);
+
+    // 3. The fourteen colours, in order; the first that is no colour ends the load.
+    TmxSettings &bar = list1->Settings();
+    TsuiPopupMenu::Style &menu = suiPopupMenu1->style();
+    const struct
+    {
+        const char *key;
+        std::function<void(TColor)> set;
+    } colours[] = {
+        {"标题栏字体色", [this](TColor c) { Label1->SetFontColor(c); }},
+        {"分类栏字体色", [&bar](TColor c) { bar.Font.Color = c; }},
+        {"按钮字体色", [&bar](TColor c) { bar.ButtonFont.Color = c; }},
+        {"按钮背景色", [&bar](TColor c) { bar.XPColors.Background = c; }},
+        {"按钮边框色", [&bar](TColor c) { bar.XPColors.BorderColor = c; }},
+        {"按下时背景", [&bar](TColor c) { bar.XPColors.PressedBackground = c; }},
+        {"焦点按钮字体色", [&bar](TColor c) { bar.ButtonHighlightFont.Color = c; }},
+        {"按钮背景色", [&menu](TColor c) { menu.BarColor = c; }},
+        {"按钮背景色", [&menu](TColor c) { menu.BarToColor = c; }},
+        {"按钮字体色", [&menu](TColor c) { menu.FontColor = c; }},
+        {"按钮边框色", [&menu](TColor c) { menu.SelectedBorderColor = c; }},
+        {"按钮背景色", [&menu](TColor c) { menu.SelectedColor = c; }},
+        {"焦点按钮字体色", [&menu](TColor c) { menu.SelectedFontColor = c; }},
+        {"按钮背景色", [&menu](TColor c) { menu.SeparatorColor = c; }},
+    };
+    for (const auto &row : colours) {
+        const QString text = SkinIni->ReadString(kSkinSection, QString::fromUtf8(row.key), QString());
+        const std::optional<TColor> colour = Platform::StringToColor(text);
+        if (!colour)
+            return false;
+        row.set(*colour);
+    }
+
+    // 4. The sixteen pictures, in order; the first that does not load ends the load and its
+    //    control keeps the picture it had. The buttons' bitmaps go into their own objects, so
+    //    the buttons keep their size and draw them stretched.
+    const struct
+    {
+        const char *piece;
+        TImage *image;
+    } frame[] = {
+        {"顶边_左.jpg", Image1}, {"顶边_中.jpg", Image2}, {"顶边_右.jpg", Image3},
+        {"边框_左.jpg", Image4}, {"边框_右.jpg", Image5}, {"底边_左.jpg", Image6},
+        {"底边_中.jpg", Image7}, {"底边_右.jpg", Image8}, {"背景.jpg", Image9},
+    };
+    const struct
+    {
+        const char *piece;
+        TBitmap *bitmap;
+    } buttons[] = {
+        {"关闭over.bmp", ImgButton1->PictureNormal()},   {"关闭on.bmp", ImgButton1->PictureEnter()},
+        {"关闭down.bmp", ImgButton1->PictureDown()},     {"最小化over.bmp", ImgButton2->PictureNormal()},
+        {"最小化on.bmp", ImgButton2->PictureEnter()},    {"最小化down.bmp", ImgButton2->PictureDown()},
+    };
+    try {
+        for (const auto &row : frame)
+            row.image->Picture()->LoadFromFile(SkinFile(name, row.piece));
+        for (const auto &row : buttons)
+            row.bitmap->LoadFromFile(SkinFile(name, row.piece));
+        TBitmap headerTile;
+        headerTile.LoadFromFile(SkinFile(name, "分类栏.bmp"));
+        bar.ButtonUp.Bitmap = QPixmap::fromImage(headerTile.Image());
+    } catch (const Platform::EInvalidGraphic &) {
+        return false;
+    }
+    return true;
+}
+
+void TForm1::N10Click(QAction *Sender)
+{
+    if (!Sender)
+        return;
+    SkinName = Sender->text();
+    Sender->setChecked(true); // also when it had the mark: the group clears the other six
+
+    if (!Db)
+        throw ESQLite3Error::NotConnected();
+    Db->Write(QStringLiteral("update 设置 set 皮肤=?;"), {SkinName});
+
+    // The switch itself is silent: a skin that stops part-way is not repainted.
+    try {
+        if (LoadSkin(SkinName))
+            list1->repaint();
+    } catch (...) {
+    }
 }
 
 void TForm1::LoadSettings()

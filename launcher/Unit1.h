@@ -5,7 +5,9 @@
 
 #include "platform/controls/CoolTrayIcon.h"
 #include "platform/controls/ImageList.h"
+#include "platform/controls/IniFile.h"
 #include "platform/controls/OutlookBar.h"
+#include "platform/controls/ScreenCursors.h"
 #include "platform/controls/SuiPopupMenu.h"
 #include "platform/controls/Timer.h"
 #include "platform/os/WindowRegion.h"
@@ -90,6 +92,10 @@ public:
     QAction *N8 = nullptr;  // separator
     QAction *N9 = nullptr;  // 退出
 
+    // The framework's table of screen cursors: the skin's cursor is number 1 (crSkin).
+    Platform::TScreenCursors *ScreenCursors = nullptr;
+    static constexpr int crSkin = 1;
+
     Platform::TTimer *Timer1 = nullptr; // the auto-hide watcher, on from the start
     Platform::TTimer *Timer2 = nullptr; // the auto-hide mover
 
@@ -111,6 +117,8 @@ public:
     void N5Click();
     void N3Click();
     void N4Click();
+    // The seven skin items: `Sender` is the clicked one, its caption the skin's name.
+    void N10Click(QAction *Sender);
     // The drag areas: the title pictures, the title, both borders and the bottom edge.
     void Image2MouseDown(QWidget *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
@@ -152,6 +160,11 @@ protected:
 
 private:
     void BuildMenu();
+    void ApplyStoredSkin();
+    // True when the skin was applied whole; false where its first unusable colour or picture
+    // ended the load (what came before stays). Raises on what no skin file can cause.
+    bool LoadSkin(const QString &name);
+    QAction *SkinItem(int index) const;
     void BuildTray();
     void HideToTray();
     void BuildFrame();
@@ -194,7 +207,7 @@ extern TSQLite3Database *Db;
 extern TSQLite3Statement *Query;    // the settings row, then the ordered categories
 extern TSQLite3Statement *SubQuery; // the per-category queries
 extern QString SkinName;
-extern QString SkinIni;             // the current skin's settings file
+extern Platform::TIniFile *SkinIni; // the current skin's config.ini; none before the first skin
 extern Platform::RoundRectRegion WindowRgn;
 extern TmxHeader *NewHeader;
 extern TmxButton *NewButton;
