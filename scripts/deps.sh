@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
             libsqlite3-dev libjpeg-dev libxcb1-dev libgtest-dev libbenchmark-dev sqlite3
-            fonts-wqy-microhei adwaita-icon-theme xdg-utils)
+            libx11-dev libxfixes-dev fonts-wqy-microhei adwaita-icon-theme xdg-utils)
 test_pkgs=(xvfb xauth openbox tint2 xdotool x11-utils imagemagick procps time
            clang-14 libclang-rt-14-dev)
 
