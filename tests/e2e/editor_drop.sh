@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # A real drop between two programs: our drag source (another process) drags a file's
 # text/uri-list onto the editor's window, over its category list; the path box and the name
-# box take the file, which "添加" then stores.
+# box take the file, which "添加" then stores. Then the path box's left button makes the path
+# relative to the editor's folder (the test's temporary copy of the program folder).
 source "$(dirname "$0")/lib/harness.sh"
 require_programs Cendrix
 [ -x "${E2E_DRAG_SOURCE:-}" ] || skip "the drag source is not built (${E2E_DRAG_SOURCE:-unset})"
 e2e_begin
 
-mkdir -p "$E2E_TMP/My Files"
-file="$E2E_TMP/My Files/read.me.txt"
+mkdir -p "$APP/My Files"
+file="$APP/My Files/read.me.txt"
 : >"$file"
 first_category="$(sql "select 分类 from 分类 order by 排序 limit 1;")"
 
@@ -16,6 +17,7 @@ G2X=8 G2Y=111 G3X=295 G3Y=111
 item_y() { echo $(($2 + 40 + 2 + 12 * $1 + 6)); }
 LISTBOX1_X=$((G2X + 48 + 30))
 BUTTON13=($((G3X + 263 + 38)) $((G3Y + 349 + 11)))
+RELATIVE=($((G3X + 16 + 10)) $((G3Y + 350 + 10)))
 
 run_program Cendrix
 editor_pid="$PROGRAM_PID"
@@ -52,16 +54,23 @@ grep -q "drop result 1" "$E2E_OUT/dragsource.log" ||
   fail "the editor did not take the drop as a copy: $(cat "$E2E_OUT/dragsource.log")"
 
 # The boxes hold the file: "添加" stores the name box's and the path box's texts.
-mark_boxes
-click "$editor" "${BUTTON13[@]}"
-wait_box 15 "$editor_pid" "Vornex 配置"
-[ "$BOX_TEXT" = "添加软件 read.me 成功!  该软件位于 $first_category 分类!" ] ||
-  fail "the editor said \"$BOX_TEXT\""
-xdotool windowactivate --sync "$WID" key Return
-wait_until 10 "the message box to close" window_gone "$editor_pid" "Vornex 配置"
-stored="$(sql "select 名称, 路径 from 软件 where 名称 = 'read.me';")"
-[ "$stored" = "read.me|$file" ] || fail "the editor stored: $stored"
-log "stored: $stored"
+add() {
+  mark_boxes
+  click "$editor" "${BUTTON13[@]}"
+  wait_box 15 "$editor_pid" "Vornex 配置"
+  [ "$BOX_TEXT" = "添加软件 read.me 成功!  该软件位于 $first_category 分类!" ] ||
+    fail "the editor said \"$BOX_TEXT\""
+  xdotool windowactivate --sync "$WID" key Return
+  wait_until 10 "the message box to close" window_gone "$editor_pid" "Vornex 配置"
+}
+add
+# The left button drops the editor's folder from the front of the path; add it once more.
+click "$editor" "${RELATIVE[@]}"
+add
+stored="$(sql "select 名称, 路径 from 软件 where 名称 = 'read.me' order by rowid;")"
+[ "$stored" = "read.me|$file
+read.me|My Files/read.me.txt" ] || fail "the editor stored: $(tr '\n' ';' <<<"$stored")"
+log "stored: $(tr '\n' ';' <<<"$stored")"
 mkdir -p "$E2E_ARTIFACTS"
 screenshot "$editor" "$E2E_ARTIFACTS/cendrix-after-drop.png"
 e2e_end
