@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark of the launcher: the time from the process start to the first paint of its
-# window, against a bare Qt 6 window measured in the same run, on the shipped data.db and on a
-# generated one of 100 categories with 50 entries each; and the peak memory (RSS) of both.
+# window, against a bare Qt 6 window measured in the same run, on the shipped data.db (with its
+# stored skin applied, and once more without the skins folder) and on a generated one of 100
+# categories with 50 entries each; and the peak memory (RSS) of both.
 #
 #   bench/startup/run.sh BUILD_DIR [RUNS]      (RUNS: measured starts of each program, default 11)
 #
@@ -29,7 +30,7 @@ for f in "$BARE" "$FIRST_PAINT" "$BUILD/dist/Tarnelo" "$BUILD/dist/data.db"; do
   [ -e "$f" ] || { echo "$f is missing: build the project first (cmake --build $BUILD)" >&2; exit 1; }
 done
 
-export E2E_DIST="$BUILD/dist" E2E_OUT="$BUILD/bench-startup" E2E_PLUGINS=""
+export E2E_DIST="$BUILD/dist" E2E_OUT="$BUILD/bench-startup" E2E_PLUGINS="" E2E_DESIGN="$BUILD/tests/e2e/design.sh"
 source "$(dirname "$0")/../../tests/e2e/lib/harness.sh"
 e2e_begin
 unset QT_STYLE_OVERRIDE QT_PLUGIN_PATH
@@ -56,6 +57,11 @@ sqlite3 -batch "$BIG/data.db" "
   from c, e;"
 [ "$(sqlite3 "$BIG/data.db" "select count(*) from 软件;")" = 5000 ] || fail "the generated data.db has not 5000 entries"
 
+# The shipped folder without skins: the built-in look, for the cost of applying the skin.
+PLAIN="$E2E_TMP/plain"
+cp -a "$APP" "$PLAIN"
+rm -rf "$PLAIN/skins"
+
 # ---- timing -------------------------------------------------------------------------------
 
 RUN=0
@@ -80,16 +86,19 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 first_paint_us "$APP" "$BARE" >/dev/null
 first_paint_us "$APP" "$FIRST_PAINT" >/dev/null
 first_paint_us "$BIG" "$FIRST_PAINT" >/dev/null
+first_paint_us "$PLAIN" "$FIRST_PAINT" >/dev/null
 
-bare=() shipped=() big=()
+bare=() shipped=() big=() plain=()
 for ((i = 0; i < RUNS; i++)); do
   bare+=("$(first_paint_us "$APP" "$BARE")")
   shipped+=("$(first_paint_us "$APP" "$FIRST_PAINT")")
   big+=("$(first_paint_us "$BIG" "$FIRST_PAINT")")
+  plain+=("$(first_paint_us "$PLAIN" "$FIRST_PAINT")")
 done
 bare_ms="$(printf '%s\n' "${bare[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
 shipped_ms="$(printf '%s\n' "${shipped[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
 big_ms="$(printf '%s\n' "${big[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
+plain_ms="$(printf '%s\n' "${plain[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
 
 # ---- peak memory --------------------------------------------------------------------------
 
@@ -135,6 +144,8 @@ printf '%-36s %10s %8s %8s %14s %14s\n' "program and data.db" "first paint" "rat
 printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "bare Qt window" "$bare_ms" "1.00" "" "$(mb "$rss_bare")" "-"
 printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "Tarnelo, shipped data.db" "$shipped_ms" \
   "$(ratio "$shipped_ms" "$bare_ms")" "<= 1.3" "$(mb "$rss_first_shipped")" "$(mb "$rss_run_shipped")"
+printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "Tarnelo, shipped data.db, no skins" "$plain_ms" \
+  "$(ratio "$plain_ms" "$bare_ms")" "" "-" "-"
 printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "Tarnelo, 100 x 50 = 5000 entries" "$big_ms" \
   "$(ratio "$big_ms" "$bare_ms")" "<= 2" "$(mb "$rss_first_big")" "$(mb "$rss_run_big")"
-printf '\nsamples (us): bare %s | shipped %s | 5000 %s\n' "${bare[*]}" "${shipped[*]}" "${big[*]}"
+printf '\nsamples (us): bare %s | shipped %s | no skins %s | 5000 %s\n' "${bare[*]}" "${shipped[*]}" "${plain[*]}" "${big[*]}"
