@@ -1,5 +1,7 @@
 #include "platform/controls/WindowMove.h"
 
+#include "platform/os/WindowTraits.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -55,7 +57,7 @@ bool FollowingPointer()
 
 void StartWindowMove(QWidget *window, const QPoint &pointer)
 {
-    if (!window || !(QGuiApplication::mouseButtons() & Qt::LeftButton) || FollowingPointer())
+    if (!window || FollowingPointer() || !LeftButtonHeld())
         return;
     QWindow *handle = window->windowHandle();
     // startSystemMove returns false where no window manager takes the move (offscreen, a

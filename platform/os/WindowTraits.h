@@ -27,6 +27,11 @@ void AllowPlacesBeyondEdges(QWidget *window);
 // taskbar see the window with the skip-taskbar state from its first map on.
 void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show);
 
+// Whether the left mouse button is held now, as the window system knows it. Qt's own idea
+// goes stale after a window manager's move, which takes the release for itself; on xcb the
+// server is asked, elsewhere Qt's state is the answer.
+bool LeftButtonHeld();
+
 // The primary screen at its full size, and the work area of the screen nearest to a rectangle.
 QRect PrimaryScreenRect();
 QRect WorkAreaNear(const QRect &window);

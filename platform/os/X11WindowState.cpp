@@ -75,6 +75,17 @@ void sendSkipStates(xcb_connection_t *c, xcb_window_t id, uint32_t action)
 
 } // namespace
 
+bool LeftButtonHeld()
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return QGuiApplication::mouseButtons() & Qt::LeftButton;
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, root->root), nullptr), &free);
+    return reply && (reply->mask & XCB_BUTTON_MASK_1);
+}
+
 void KeepOffTaskbar(QWidget *window)
 {
     xcb_connection_t *c = x11Connection();
