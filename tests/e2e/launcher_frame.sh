@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The launcher's picture frame on a real display: its look on the shipped data.db (title bar,
-# title, the two buttons, borders, bottom edge, the background through the bar), the close
-# button's pictures under the pointer and pressed and its click that ends the program and saves
+# The launcher's picture frame on a real display: its built-in look on the shipped data.db
+# without the skins folder (title bar, title, the two buttons, borders, bottom edge, the
+# background through the bar), the close button's pictures under the pointer and pressed and its click that ends the program and saves
 # the place; drags on the seven drag areas move the window by the pointer's travel, drags
 # elsewhere do not, a move with no button held moves nothing; and the snap to the work area's
 # four edges.
@@ -70,6 +70,9 @@ drag() {
   xdotool mouseup 1
   sleep 0.2
 }
+
+# The built-in look: without a skins folder no skin replaces it.
+rm -rf "$APP/skins"
 
 run_program Tarnelo
 launcher="$PROGRAM_PID"
