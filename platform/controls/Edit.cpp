@@ -3,6 +3,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPaintEvent>
 
 #include <limits>
 
@@ -15,6 +18,41 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     // No length limit: Qt's default of 32,767 would cut a longer stored text on its way in,
     // and a save would write the cut text back.
     setMaxLength(std::numeric_limits<int>::max());
+    // The box paints every pixel of its own (see paintEvent), so the text cursor's blink
+    // repaints the box alone; otherwise the group box under it redraws its frame at every
+    // blink, and the style looks up its frame picture's file time (a time zone lookup) each
+    // time.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TEdit::paintEvent(QPaintEvent *event)
+{
+    // The frame's rounded corners let what lies under the box show through. Those few pixels
+    // are painted by the widgets under it, from the window down to the parent, as they would
+    // be under a box that is not opaque; the blinking cursor never reaches them.
+    constexpr int kCorner = 3;
+    if (!isWindow()) {
+        QList<QWidget *> under;
+        for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+            under.prepend(w);
+        const qreal ratio = devicePixelRatioF();
+        QPainter painter(this);
+        for (const QPoint &at : {QPoint(0, 0), QPoint(width() - kCorner, 0),
+                                 QPoint(0, height() - kCorner),
+                                 QPoint(width() - kCorner, height() - kCorner)}) {
+            const QRect corner(at, QSize(kCorner, kCorner));
+            if (!event->region().intersects(corner))
+                continue;
+            QImage behind(corner.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            behind.setDevicePixelRatio(ratio);
+            behind.fill(Qt::transparent);
+            for (QWidget *w : under)
+                w->render(&behind, QPoint(), QRegion(QRect(mapTo(w, at), corner.size())),
+                          QWidget::DrawWindowBackground);
+            painter.drawImage(at, behind);
+        }
+    }
+    QLineEdit::paintEvent(event);
 }
 
 QString TEdit::filtered(const QString &typed) const
