@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QObject;
-
 namespace Platform {
 
 enum class TDragMode { dmManual, dmAutomatic };
