@@ -54,46 +54,46 @@ public:
     static constexpr int kClientHeight = 541;
 
     // --- Components -----------------------------------------------------------------------
-    QWidget *Panel2;
+    QWidget *Panel2 = nullptr;
 
-    QGroupBox *GroupBox1;
-    QLabel *Label1;
-    Platform::TEdit *Edit1;
-    QLabel *Label2;
-    QComboBox *ComboBox1;
-    QLabel *Label3;
-    Platform::TEdit *Edit2;
-    QPushButton *Button1;
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox2;
-    QCheckBox *CheckBox3;
+    QGroupBox *GroupBox1 = nullptr;
+    QLabel *Label1 = nullptr;
+    Platform::TEdit *Edit1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QLabel *Label3 = nullptr;
+    Platform::TEdit *Edit2 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *CheckBox3 = nullptr;
 
-    QGroupBox *GroupBox2;
-    QLabel *Label4;
-    Platform::TListBox *ListBox1;
-    QPushButton *Button4;
-    QPushButton *Button3;
-    QPushButton *Button6;
-    QPushButton *Button7;
-    Platform::TEdit *Edit4;
-    QPushButton *Button2;
-    Platform::TEdit *Edit3;
-    QPushButton *Button5;
+    QGroupBox *GroupBox2 = nullptr;
+    QLabel *Label4 = nullptr;
+    Platform::TListBox *ListBox1 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QPushButton *Button7 = nullptr;
+    Platform::TEdit *Edit4 = nullptr;
+    QPushButton *Button2 = nullptr;
+    Platform::TEdit *Edit3 = nullptr;
+    QPushButton *Button5 = nullptr;
 
-    QPushButton *Button8;
+    QPushButton *Button8 = nullptr;
 
-    QGroupBox *GroupBox3;
-    QLabel *Label5;
-    Platform::TListBox *ListBox2;
-    QPushButton *Button9;
-    QPushButton *Button10;
-    QPushButton *Button12;
-    QPushButton *Button11;
-    Platform::TEdit *Edit5;
-    QPushButton *Button14;
-    Platform::TButtonedEdit *ButtonedEdit1;
-    QPushButton *Button13;
-    Platform::TLabeledEdit *LEdit1;
+    QGroupBox *GroupBox3 = nullptr;
+    QLabel *Label5 = nullptr;
+    Platform::TListBox *ListBox2 = nullptr;
+    QPushButton *Button9 = nullptr;
+    QPushButton *Button10 = nullptr;
+    QPushButton *Button12 = nullptr;
+    QPushButton *Button11 = nullptr;
+    Platform::TEdit *Edit5 = nullptr;
+    QPushButton *Button14 = nullptr;
+    Platform::TButtonedEdit *ButtonedEdit1 = nullptr;
+    QPushButton *Button13 = nullptr;
+    Platform::TLabeledEdit *LEdit1 = nullptr;
 
     TImageList *ImageList1 = nullptr;
     Platform::TOpenDialog *OpenDialog1 = nullptr;
