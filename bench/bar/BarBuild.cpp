@@ -5,6 +5,7 @@
 #include "platform/controls/Application.h"
 #include "platform/os/Shell.h"
 #include "shared/Sqlite3Wrap.h"
+#include "Schema.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -20,14 +21,6 @@
 
 namespace {
 
-QString Schema()
-{
-    QFile file(QStringLiteral(VORNEX_SCHEMA_SQL));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("schema.sql not readable");
-    return QString::fromUtf8(file.readAll());
-}
-
 // A folder with a data.db of `categories` × `perCategory` entries; the targets mix web
 // addresses, shell folders, existing programs and missing files, so every icon path runs.
 class Folder
@@ -38,7 +31,7 @@ public:
         const QString file = m_dir.filePath(QStringLiteral("data.db"));
         TSQLite3Database db;
         db.Open(file);
-        db.Execute(Schema());
+        db.Execute(TestSupport::Schema());
         db.Execute(QStringLiteral("insert into 设置 values ('Tarnelo','玫瑰红','639','','','0','0','1','1','1','1');"));
         db.Execute(QStringLiteral("begin;"));
         const QString targets[] = {QStringLiteral("https://example.org/%1"),

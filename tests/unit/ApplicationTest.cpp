@@ -1,6 +1,8 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Conversions.h"
 #include "platform/controls/Exceptions.h"
+#include "MessageRecorder.h"
+#include "PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +22,8 @@ TEST(DefaultErrorBox, FullStopAddedWhenTheLastCharacterSortsAfterIt)
 
 TEST(DefaultErrorBox, TheCatcherShowsWhatLeavesAHandlerAndGoesOn)
 {
-    std::vector<Platform::MessageRequest> shown;
-    Platform::SetMessageHandler([&](const Platform::MessageRequest &r) {
-        shown.push_back(r);
-        return Platform::MessageResult::Ok;
-    });
+    TestSupport::MessageRecorder boxes;
+    const std::vector<Platform::MessageRequest> &shown = boxes.shown;
     Platform::SetApplicationTitle(QStringLiteral("Vornex"));
 
     bool after = false;
@@ -40,30 +39,22 @@ TEST(DefaultErrorBox, TheCatcherShowsWhatLeavesAHandlerAndGoesOn)
     EXPECT_EQ(shown[0].caption, QStringLiteral("Vornex"));
     EXPECT_EQ(shown[0].icon, Platform::MessageIcon::Error);
     EXPECT_EQ(shown[0].buttons, Platform::MessageButtons::Ok);
-    Platform::SetMessageHandler({});
 }
 
 TEST(DefaultErrorBox, ShowsAStoredTextWholeAlsoPastANul)
 {
-    std::vector<Platform::MessageRequest> shown;
-    Platform::SetMessageHandler([&](const Platform::MessageRequest &r) {
-        shown.push_back(r);
-        return Platform::MessageResult::Ok;
-    });
+    TestSupport::MessageRecorder boxes;
+    const std::vector<Platform::MessageRequest> &shown = boxes.shown;
     const QString height = QStringLiteral("6") + QChar(0) + QStringLiteral("39");
     EXPECT_FALSE(Platform::Guarded([&] { Platform::StrToInt(height); }));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("''%1'' is not a valid integer value.").arg(height));
-    Platform::SetMessageHandler({});
 }
 
 TEST(MessageBoxes, QuestionAndPlainMessageShapes)
 {
-    std::vector<Platform::MessageRequest> shown;
-    Platform::SetMessageHandler([&](const Platform::MessageRequest &r) {
-        shown.push_back(r);
-        return Platform::MessageResult::No;
-    });
+    TestSupport::MessageRecorder boxes(Platform::MessageResult::No);
+    const std::vector<Platform::MessageRequest> &shown = boxes.shown;
     Platform::SetApplicationTitle(QStringLiteral("Vornex 配置"));
     EXPECT_FALSE(Platform::AskYesNo(QStringLiteral("sure?"), QStringLiteral("删除软件")));
     Platform::ShowPlainMessage(QStringLiteral("基本设置修改成功！"));
@@ -74,7 +65,6 @@ TEST(MessageBoxes, QuestionAndPlainMessageShapes)
     EXPECT_EQ(shown[0].defaultButton, Platform::MessageResult::Yes);
     EXPECT_EQ(shown[1].caption, QStringLiteral("Vornex 配置"));
     EXPECT_EQ(shown[1].icon, Platform::MessageIcon::None);
-    Platform::SetMessageHandler({});
 }
 
 } // namespace

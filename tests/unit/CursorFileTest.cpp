@@ -1,6 +1,7 @@
 #include "platform/controls/CursorFile.h"
 
 #include "CursorBytes.h"
+#include "PrintQString.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

@@ -1,5 +1,7 @@
 #include "shared/DataFormat.h"
 #include "shared/Sqlite3Wrap.h"
+#include "PrintQString.h"
+#include "Schema.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -21,23 +23,14 @@ TEST(DataFormat, SevenSkinsWithTheDefaultLast)
     EXPECT_EQ(DataFormat::kMutexName, QStringLiteral("Vornexqemt"));
 }
 
-namespace {
-QString readFile(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-} // namespace
-
 // The shipped schema keeps the column order both programs read by position.
 TEST(DataFormat, SchemaHasTheColumnsInTheirPositions)
 {
     TempFolder folder;
     TSQLite3Database db;
     db.Open(QStringLiteral("data.db"));
-    db.Execute(readFile(QStringLiteral(VORNEX_SCHEMA_SQL)));
-    db.Execute(readFile(QStringLiteral(VORNEX_DEFAULTS_SQL)));
+    db.Execute(TestSupport::Schema());
+    db.Execute(TestSupport::Defaults());
 
     auto columns = [&](const QString &table) {
         QStringList names;
@@ -68,7 +61,7 @@ TEST(DataFormat, OrderColumnSortsTextDigitsAndIntegersNumerically)
     TempFolder folder;
     TSQLite3Database db;
     db.Open(QStringLiteral("data.db"));
-    db.Execute(readFile(QStringLiteral(VORNEX_SCHEMA_SQL)));
+    db.Execute(TestSupport::Schema());
     for (int i = 0; i < 11; ++i)
         db.Execute(QStringLiteral("insert into 分类 (排序, 分类) values ('%1', 'c%1');").arg(i));
     db.Write(QStringLiteral("insert into 分类 (排序,分类) values (?,?)"), {12, QStringLiteral("added")});

@@ -1,5 +1,6 @@
 #include "platform/controls/IniFile.h"
 
+#include "PrintQString.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

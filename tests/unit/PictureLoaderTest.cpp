@@ -3,6 +3,7 @@
 
 #include "platform/controls/PictureLoader.h"
 
+#include "PrintQString.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

@@ -1,6 +1,8 @@
 #include "platform/controls/Application.h"
 #include "platform/os/ProcessSpawn.h"
 #include "platform/os/Shell.h"
+#include "PrintQString.h"
+#include "MessageRecorder.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 
@@ -15,24 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Records every box the shell layer shows.
-class RecordedBoxes
-{
-public:
-    RecordedBoxes()
-    {
-        Platform::SetMessageHandler([this](const Platform::MessageRequest &request) {
-            boxes.push_back(request);
-            return Platform::MessageResult::Ok;
-        });
-    }
-    ~RecordedBoxes() { Platform::SetMessageHandler({}); }
-    RecordedBoxes(const RecordedBoxes &) = delete;
-    RecordedBoxes &operator=(const RecordedBoxes &) = delete;
-
-    std::vector<Platform::MessageRequest> boxes;
-};
 
 void WriteFile(const QString &path, const QByteArray &content, bool executable = false)
 {
@@ -56,42 +40,42 @@ std::optional<QByteArray> WaitForFile(const QString &path)
 TEST(ShellExecute, TargetThatCannotBeOpenedShowsTheShellsBox)
 {
     TempFolder folder;
-    RecordedBoxes recorded;
+    TestSupport::MessageRecorder recorded;
     auto *owner = reinterpret_cast<QWidget *>(0x1); // only passed along, never used here
 
     Platform::ShellExecute(owner, QStringLiteral("open"), QStringLiteral("games/missing.exe"), QString());
     Platform::ShellExecute(nullptr, QStringLiteral("open"),
                            QStringLiteral("::{00000000-0000-0000-0000-000000000000}"), QString());
 
-    ASSERT_EQ(recorded.boxes.size(), 2u);
-    EXPECT_EQ(recorded.boxes[0].owner, owner);
-    EXPECT_EQ(recorded.boxes[0].caption, QStringLiteral("missing.exe"));
-    EXPECT_EQ(recorded.boxes[0].text,
+    ASSERT_EQ(recorded.shown.size(), 2u);
+    EXPECT_EQ(recorded.shown[0].owner, owner);
+    EXPECT_EQ(recorded.shown[0].caption, QStringLiteral("missing.exe"));
+    EXPECT_EQ(recorded.shown[0].text,
               QStringLiteral("找不到“games/missing.exe”。请确定文件名是否正确，然后再试一次。"));
-    EXPECT_EQ(recorded.boxes[0].icon, Platform::MessageIcon::Error);
-    EXPECT_EQ(recorded.boxes[0].buttons, Platform::MessageButtons::Ok);
-    EXPECT_EQ(recorded.boxes[1].caption, QStringLiteral("::{00000000-0000-0000-0000-000000000000}"));
-    EXPECT_TRUE(recorded.boxes[1].text.contains(QStringLiteral("不是一个已知的系统文件夹")));
+    EXPECT_EQ(recorded.shown[0].icon, Platform::MessageIcon::Error);
+    EXPECT_EQ(recorded.shown[0].buttons, Platform::MessageButtons::Ok);
+    EXPECT_EQ(recorded.shown[1].caption, QStringLiteral("::{00000000-0000-0000-0000-000000000000}"));
+    EXPECT_TRUE(recorded.shown[1].text.contains(QStringLiteral("不是一个已知的系统文件夹")));
 }
 
 TEST(ShellExecute, ProgramThatWillNotStartIsReportedNotIgnored)
 {
     TempFolder folder;
-    RecordedBoxes recorded;
+    TestSupport::MessageRecorder recorded;
     // Marked executable, but neither a script nor a binary: exec refuses it.
     WriteFile(folder.file("broken"), "\x01\x02garbage", true);
 
     Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("broken"), QString());
 
-    ASSERT_EQ(recorded.boxes.size(), 1u);
-    EXPECT_EQ(recorded.boxes[0].caption, QStringLiteral("broken"));
-    EXPECT_TRUE(recorded.boxes[0].text.startsWith(QStringLiteral("无法启动“broken”"))) << recorded.boxes[0].text.toStdString();
+    ASSERT_EQ(recorded.shown.size(), 1u);
+    EXPECT_EQ(recorded.shown[0].caption, QStringLiteral("broken"));
+    EXPECT_TRUE(recorded.shown[0].text.startsWith(QStringLiteral("无法启动“broken”"))) << recorded.shown[0].text.toStdString();
 }
 
 TEST(ShellExecute, HandlerRecordsInsteadOfOpening)
 {
     TempFolder folder;
-    RecordedBoxes recorded;
+    TestSupport::MessageRecorder recorded;
     std::vector<Platform::ShellRequest> requests;
     Platform::SetShellHandler([&](const Platform::ShellRequest &r) { requests.push_back(r); });
     Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("missing"), QStringLiteral("p"));
@@ -101,7 +85,7 @@ TEST(ShellExecute, HandlerRecordsInsteadOfOpening)
     EXPECT_EQ(requests[0].verb, QStringLiteral("open"));
     EXPECT_EQ(requests[0].file, QStringLiteral("missing"));
     EXPECT_EQ(requests[0].parameters, QStringLiteral("p"));
-    EXPECT_TRUE(recorded.boxes.empty());
+    EXPECT_TRUE(recorded.shown.empty());
 }
 
 // The started program gets its words as given, our current folder, /dev/null as input and no
@@ -109,7 +93,7 @@ TEST(ShellExecute, HandlerRecordsInsteadOfOpening)
 TEST(ShellExecute, StartsProgramsDetachedWithCleanDescriptors)
 {
     TempFolder folder;
-    RecordedBoxes recorded;
+    TestSupport::MessageRecorder recorded;
     WriteFile(folder.file("report"),
               "#!/bin/sh\n"
               "{ pwd; for a in \"$@\"; do echo \"arg:$a\"; done;\n"
@@ -135,7 +119,7 @@ TEST(ShellExecute, StartsProgramsDetachedWithCleanDescriptors)
     const QList<QByteArray> descriptors = lines.mid(5);
     EXPECT_FALSE(descriptors.contains(QByteArray::number(leaked)))
         << "descriptor " << leaked << " leaked into the program";
-    EXPECT_TRUE(recorded.boxes.empty());
+    EXPECT_TRUE(recorded.shown.empty());
 }
 
 TEST(SpawnDetached, ReportsWhyExecFailed)

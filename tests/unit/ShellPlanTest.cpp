@@ -1,4 +1,5 @@
 #include "platform/os/ShellPlan.h"
+#include "PrintQString.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

@@ -1,5 +1,6 @@
 #include "platform/os/DesktopEntry.h"
 #include "platform/os/ShellWords.h"
+#include "PrintQString.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 

@@ -1,4 +1,5 @@
 #include "shared/Sqlite3Wrap.h"
+#include "PrintQString.h"
 #include "TempFolder.h"
 
 #include <QFileInfo>

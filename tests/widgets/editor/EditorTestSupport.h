@@ -8,6 +8,9 @@
 #include "platform/controls/LabeledEdit.h"
 #include "platform/controls/ListBox.h"
 #include "shared/Sqlite3Wrap.h"
+#include "Database.h"
+#include "MessageRecorder.h"
+#include "Schema.h"
 #include "TempFolder.h"
 #include "main.h"
 
@@ -16,19 +19,12 @@
 #include <QStringList>
 #include <QTest>
 
-#include <deque>
 #include <memory>
 
 namespace EditorTest {
 
-// The shipped layout of the three tables.
-inline QString Schema()
-{
-    QFile file(QStringLiteral(VORNEX_SCHEMA_SQL));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("schema.sql not readable");
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::Rows;
+using TestSupport::Schema;
 
 // Writes data.db in the current directory from SQL text.
 inline void MakeDatabase(const QString &sql)
@@ -46,25 +42,6 @@ inline void MakeStandardDatabase(const QString &rows = QString())
                  rows);
 }
 
-// Every row of a query, columns joined with "|", NULL read as empty.
-inline QStringList Rows(const QString &sql, const QString &file = QStringLiteral("data.db"))
-{
-    TSQLite3Database db;
-    db.Open(file);
-    QStringList rows;
-    TSQLite3Statement *statement = db.Prepare(sql);
-    StatementGuard guard(statement);
-    while (statement->Step() == SqlResult::Row) {
-        QStringList columns;
-        for (int i = 0; i < 16; ++i)
-            columns << statement->ColumnText(i);
-        while (!columns.isEmpty() && columns.back().isEmpty())
-            columns.removeLast();
-        rows << columns.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 inline QStringList Items(const QListWidget *list)
 {
     QStringList items;
@@ -74,47 +51,14 @@ inline QStringList Items(const QListWidget *list)
 }
 
 // Answers every box through the seam and keeps what was asked. Questions get the queued
-// answers (Yes when the queue is empty).
-class Messages
+// answers (Yes when the queue is empty). The caption of the editor's boxes is its title.
+class Messages : public TestSupport::MessageRecorder
 {
 public:
-    Messages()
+    Messages() : MessageRecorder(Platform::MessageResult::Yes)
     {
         Platform::SetApplicationTitle(QStringLiteral("Vornex 配置"));
-        Platform::SetMessageHandler([this](const Platform::MessageRequest &request) {
-            shown.push_back(request);
-            if (request.buttons == Platform::MessageButtons::Ok)
-                return Platform::MessageResult::Ok;
-            if (answers.empty())
-                return Platform::MessageResult::Yes;
-            const Platform::MessageResult answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
     }
-    ~Messages() { Platform::SetMessageHandler({}); }
-    Messages(const Messages &) = delete;
-    Messages &operator=(const Messages &) = delete;
-
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const auto &request : shown)
-            list << request.text;
-        return list;
-    }
-    QStringList errors() const
-    {
-        QStringList list;
-        for (const auto &request : shown)
-            if (request.icon == Platform::MessageIcon::Error)
-                list << request.text;
-        return list;
-    }
-    void clear() { shown.clear(); }
-
-    std::vector<Platform::MessageRequest> shown;
-    std::deque<Platform::MessageResult> answers;
 };
 
 // One test's folder and message boxes; the folder outlives the boxes' handler.

@@ -2,6 +2,7 @@
 // data.db untouched. A plain main: the entry makes its own QApplication.
 
 #include "platform/controls/Application.h"
+#include "MessageRecorder.h"
 #include "shared/DataFormat.h"
 #include "ProgramEntry.h"
 #include "platform/os/SingleInstance.h"
@@ -39,13 +40,12 @@ int main(int argc, char **argv)
     Check(Platform::CreateNamedLock(DataFormat::kMutexName) == Platform::InstanceLock::Acquired,
           "the test takes the lock");
 
-    std::vector<Platform::MessageRequest> shown;
+    TestSupport::MessageRecorder boxes;
+    const std::vector<Platform::MessageRequest> &shown = boxes.shown;
     bool windowOpen = false;
-    Platform::SetMessageHandler([&](const Platform::MessageRequest &request) {
-        shown.push_back(request);
+    boxes.onShow = [&](const Platform::MessageRequest &) {
         windowOpen = !QApplication::topLevelWidgets().isEmpty();
-        return Platform::MessageResult::Ok;
-    });
+    };
 
     const int code = Cendrix::RunProgram(argc, argv);
 

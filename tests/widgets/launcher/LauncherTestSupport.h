@@ -7,6 +7,9 @@
 #include "platform/controls/Application.h"
 #include "platform/os/Shell.h"
 #include "shared/Sqlite3Wrap.h"
+#include "Database.h"
+#include "MessageRecorder.h"
+#include "Schema.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -20,13 +23,7 @@
 
 namespace LauncherTest {
 
-inline QString Schema()
-{
-    QFile file(QStringLiteral(VORNEX_SCHEMA_SQL));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("schema.sql not readable");
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::Schema;
 
 // A data.db of the shipped layout in its own folder; rows go in as bound values.
 class Fixture
@@ -101,23 +98,7 @@ public:
     QStringList Log() const { return Rows(QStringLiteral("select * from 日志;")); }
 
     // Every row of a query, columns joined with "|" up to the last non-empty one.
-    static QStringList Rows(const QString &sql)
-    {
-        TSQLite3Database db;
-        db.Open(QStringLiteral("data.db"));
-        QStringList rows;
-        TSQLite3Statement *statement = db.Prepare(sql);
-        StatementGuard guard(statement);
-        while (statement->Step() == SqlResult::Row) {
-            QStringList columns;
-            for (int i = 0; i < 12; ++i)
-                columns << statement->ColumnText(i);
-            while (!columns.isEmpty() && columns.back().isEmpty())
-                columns.removeLast();
-            rows << columns.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    static QStringList Rows(const QString &sql) { return TestSupport::Rows(sql); }
 
     QString path() const { return m_folder.path(); }
 
@@ -126,34 +107,7 @@ private:
 };
 
 // Answers every box with its default and records it.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        Platform::SetMessageHandler([this](const Platform::MessageRequest &request) {
-            m_requests.push_back(request);
-            return request.buttons == Platform::MessageButtons::YesNo ? request.defaultButton
-                                                                      : Platform::MessageResult::Ok;
-        });
-    }
-    ~MessageRecorder() { Platform::SetMessageHandler({}); }
-    MessageRecorder(const MessageRecorder &) = delete;
-    MessageRecorder &operator=(const MessageRecorder &) = delete;
-
-    const std::vector<Platform::MessageRequest> &requests() const { return m_requests; }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (const auto &request : m_requests)
-            all << request.text;
-        return all;
-    }
-    void clear() { m_requests.clear(); }
-
-private:
-    std::vector<Platform::MessageRequest> m_requests;
-};
+using MessageRecorder = TestSupport::MessageRecorder;
 
 // Records every shell open instead of running it.
 class ShellRecorder

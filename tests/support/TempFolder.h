@@ -20,12 +20,3 @@ private:
     QString m_previous;
     QTemporaryDir m_dir;
 };
-
-#include <QString>
-#include <ostream>
-
-// Readable QStrings in GoogleTest failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
