@@ -16,10 +16,8 @@ namespace Platform {
 
 namespace {
 
-// Pictures larger than this are refused before any pixel memory is taken: a skin's frame
-// piece is a few hundred pixels, and a forged header must not make us allocate gigabytes.
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
-constexpr int kMaxSide = 32767;
+constexpr long long kMaxPixels = kMaxPicturePixels;
+constexpr int kMaxSide = kMaxPictureSide;
 
 // libjpeg's default error handler calls exit(); ours jumps back to the decoder instead.
 struct JpegError

@@ -10,6 +10,11 @@
 
 namespace Platform {
 
+// Larger pictures are refused before any pixel memory is taken: a skin's frame piece is a few
+// hundred pixels, and a forged header must not make us allocate gigabytes.
+constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
+constexpr int kMaxPictureSide = 32767;
+
 // Reads the file at `path` and decodes it by its extension (letter case ignored).
 bool LoadPicture(const QString &path, QImage &out);
 
