@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Start-up benchmark of the launcher: the time from the process start to the first paint of its
-# window, against a bare Qt 6 window measured in the same run, on the shipped data.db (with its
-# stored skin applied, and once more without the skins folder) and on a generated one of 100
-# categories with 50 entries each; and the peak memory (RSS) of both.
+# window, against two floors measured in the same run: a bare Qt 6 window, and a window showing
+# one line of Chinese text in "宋体", substituted as the launcher substitutes it (fontconfig and
+# the font database are paid by any window that shows text, about half of the launcher's start).
+# The launcher runs on the shipped data.db (with its stored skin applied, and once more without
+# the skins folder) and on generated ones of 100 categories with 50 and with 100 entries each;
+# also the peak memory (RSS).
 #
-#   bench/startup/run.sh BUILD_DIR [RUNS]      (RUNS: measured starts of each program, default 11)
+#   bench/startup/run.sh BUILD_DIR [RUNS] [BASELINE_BUILD_DIR]
+#
+# RUNS: rounds, default 21. Each round starts every program once, one after the other, so the
+# figures of one round share the machine's load; the figure is the median over the rounds.
+# BASELINE_BUILD_DIR: another build (an older commit) whose launcher runs in the same rounds on
+# the same folders, for before-and-after figures from one run.
 #
 # Needs what the end-to-end tests need (bash scripts/deps.sh --test) and /usr/bin/time (package
 # "time"). Everything runs in a private Xvfb with openbox; the user's own data.db is not touched.
@@ -12,21 +20,25 @@
 # How it measures: just before it starts a program the script takes the real-time clock
 # (VORNEX_BENCH_T0_US); the program, at the end of its first paint, prints the difference and
 # quits. The launcher runs as bench_tarnelo_first_paint: its own program entry, unchanged, with
-# that stop watch hooked into the making of its application object. The figure is the median.
-# Peak memory: /usr/bin/time of the real Tarnelo, ended 2 seconds after its window showed, and of
-# the two first-paint programs.
+# that stop watch hooked into the making of its application object. Peak memory: /usr/bin/time
+# of the real Tarnelo, ended 2 seconds after its window showed, and of the first-paint programs.
+# Figures only: nothing here passes or fails on a time.
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 BUILD_DIR [RUNS]" >&2
+  echo "usage: $0 BUILD_DIR [RUNS] [BASELINE_BUILD_DIR]" >&2
   exit 2
 }
 [ $# -ge 1 ] || usage
 BUILD="$(cd "$1" && pwd)" || usage
-RUNS="${2:-11}"
+RUNS="${2:-21}"
+BASELINE=""
+if [ -n "${3:-}" ]; then BASELINE="$(cd "$3" && pwd)" || usage; fi
 BARE="$BUILD/bench/startup/bench_bare_window"
+LABEL="$BUILD/bench/startup/bench_label_window"
 FIRST_PAINT="$BUILD/bench/startup/bench_tarnelo_first_paint"
-for f in "$BARE" "$FIRST_PAINT" "$BUILD/dist/Tarnelo" "$BUILD/dist/data.db"; do
+BASE_FIRST_PAINT="${BASELINE:+$BASELINE/bench/startup/bench_tarnelo_first_paint}"
+for f in "$BARE" "$LABEL" "$FIRST_PAINT" "$BUILD/dist/Tarnelo" "$BUILD/dist/data.db" $BASE_FIRST_PAINT; do
   [ -e "$f" ] || { echo "$f is missing: build the project first (cmake --build $BUILD)" >&2; exit 1; }
 done
 
@@ -37,25 +49,33 @@ unset QT_STYLE_OVERRIDE QT_PLUGIN_PATH
 
 # ---- the two program folders --------------------------------------------------------------
 
+# generated_folder DIR PER_CATEGORY: a copy of the shipped folder whose data.db holds 100
+# categories of PER_CATEGORY entries; the targets mix the kinds the launcher tells apart by
+# prefix (web address, shell folder) with real files and folders that ask the desktop for an icon.
+generated_folder() {
+  local dir="$1" per="$2"
+  cp -a "$APP" "$dir"
+  sqlite3 -batch "$dir/data.db" "
+    delete from 软件; delete from 分类;
+    with recursive c(i) as (select 1 union all select i + 1 from c where i < 100)
+    insert into 分类 select i, '分类 ' || i from c;
+    with recursive c(i) as (select 1 union all select i + 1 from c where i < 100),
+                   e(j) as (select 1 union all select j + 1 from e where j < $per)
+    insert into 软件 select j, '程序 ' || i || '-' || j,
+      case j % 5 when 0 then 'https://example.org/' || j
+                 when 1 then '::{645ff040-5081-101b-9f08-00aa002f954e}'
+                 when 2 then '/usr/bin/sqlite3'
+                 when 3 then '/etc/hosts'
+                 else '/usr/share' end,
+      '--option ' || j, '分类 ' || i
+    from c, e;"
+  [ "$(sqlite3 "$dir/data.db" "select count(*) from 软件;")" = $((100 * per)) ] ||
+    fail "the generated data.db has not $((100 * per)) entries"
+}
 BIG="$E2E_TMP/big"
-cp -a "$APP" "$BIG"
-# 100 categories of 50 entries; the targets mix the kinds the launcher tells apart by prefix
-# (web address, shell folder) with real files and folders that ask the desktop for an icon.
-sqlite3 -batch "$BIG/data.db" "
-  delete from 软件; delete from 分类;
-  with recursive c(i) as (select 1 union all select i + 1 from c where i < 100)
-  insert into 分类 select i, '分类 ' || i from c;
-  with recursive c(i) as (select 1 union all select i + 1 from c where i < 100),
-                 e(j) as (select 1 union all select j + 1 from e where j < 50)
-  insert into 软件 select j, '程序 ' || i || '-' || j,
-    case j % 5 when 0 then 'https://example.org/' || j
-               when 1 then '::{645ff040-5081-101b-9f08-00aa002f954e}'
-               when 2 then '/usr/bin/sqlite3'
-               when 3 then '/etc/hosts'
-               else '/usr/share' end,
-    '--option ' || j, '分类 ' || i
-  from c, e;"
-[ "$(sqlite3 "$BIG/data.db" "select count(*) from 软件;")" = 5000 ] || fail "the generated data.db has not 5000 entries"
+generated_folder "$BIG" 50
+HUGE="$E2E_TMP/huge"
+generated_folder "$HUGE" 100
 
 # The shipped folder without skins: the built-in look, for the cost of applying the skin.
 PLAIN="$E2E_TMP/plain"
@@ -65,8 +85,14 @@ rm -rf "$PLAIN/skins"
 # ---- timing -------------------------------------------------------------------------------
 
 RUN=0
-# The window whose first paint counts: the launcher's form, or the bare window.
-watched_window() { if [ "$1" = "$BARE" ]; then echo bare; else echo Form1; fi; }
+# The window whose first paint counts: the launcher's form, or the floor's window.
+watched_window() {
+  case "$1" in
+    "$BARE") echo bare ;;
+    "$LABEL") echo label ;;
+    *) echo Form1 ;;
+  esac
+}
 
 # first_paint_us DIR PROGRAM: starts PROGRAM in DIR and prints its start-to-first-paint time.
 first_paint_us() {
@@ -82,23 +108,38 @@ first_paint_us() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Once each unmeasured, so that every measured start finds the files in the page cache.
-first_paint_us "$APP" "$BARE" >/dev/null
-first_paint_us "$APP" "$FIRST_PAINT" >/dev/null
-first_paint_us "$BIG" "$FIRST_PAINT" >/dev/null
-first_paint_us "$PLAIN" "$FIRST_PAINT" >/dev/null
+# The measured cases, in the order each round runs them: name, folder, program, aim against the
+# label window (empty: none).
+NAMES=() DIRS=() PROGRAMS=() AIMS=()
+add_case() { NAMES+=("$1"); DIRS+=("$2"); PROGRAMS+=("$3"); AIMS+=("$4"); }
+add_case "bare Qt window" "$APP" "$BARE" ""
+add_case "label window (宋体)" "$APP" "$LABEL" ""
+add_case "Tarnelo, shipped data.db" "$APP" "$FIRST_PAINT" "1.05"
+add_case "Tarnelo, shipped, no skins" "$PLAIN" "$FIRST_PAINT" ""
+add_case "Tarnelo, 100 x 50 = 5,000" "$BIG" "$FIRST_PAINT" "1.2"
+add_case "Tarnelo, 100 x 100 = 10,000" "$HUGE" "$FIRST_PAINT" "1.3"
+if [ -n "$BASELINE" ]; then
+  add_case "baseline, shipped data.db" "$APP" "$BASE_FIRST_PAINT" ""
+  add_case "baseline, 5,000" "$BIG" "$BASE_FIRST_PAINT" ""
+  add_case "baseline, 10,000" "$HUGE" "$BASE_FIRST_PAINT" ""
+fi
 
-bare=() shipped=() big=() plain=()
-for ((i = 0; i < RUNS; i++)); do
-  bare+=("$(first_paint_us "$APP" "$BARE")")
-  shipped+=("$(first_paint_us "$APP" "$FIRST_PAINT")")
-  big+=("$(first_paint_us "$BIG" "$FIRST_PAINT")")
-  plain+=("$(first_paint_us "$PLAIN" "$FIRST_PAINT")")
+# Once each unmeasured, so that every measured start finds the files in the page cache.
+for ((c = 0; c < ${#NAMES[@]}; c++)); do
+  first_paint_us "${DIRS[c]}" "${PROGRAMS[c]}" >/dev/null
 done
-bare_ms="$(printf '%s\n' "${bare[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
-shipped_ms="$(printf '%s\n' "${shipped[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
-big_ms="$(printf '%s\n' "${big[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
-plain_ms="$(printf '%s\n' "${plain[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')"
+
+declare -A SAMPLES
+for ((i = 0; i < RUNS; i++)); do
+  for ((c = 0; c < ${#NAMES[@]}; c++)); do
+    SAMPLES[$c]+="$(first_paint_us "${DIRS[c]}" "${PROGRAMS[c]}") "
+  done
+done
+MEDIANS=()
+for ((c = 0; c < ${#NAMES[@]}; c++)); do
+  MEDIANS+=("$(printf '%s\n' ${SAMPLES[$c]} | median | awk '{ printf "%.1f", $1 / 1000 }')")
+done
+bare_ms="${MEDIANS[0]}" label_ms="${MEDIANS[1]}"
 
 # ---- peak memory --------------------------------------------------------------------------
 
@@ -127,25 +168,34 @@ running_peak_kb() {
 
 if [ -x /usr/bin/time ]; then
   rss_bare="$(peak_kb "$APP" "$BARE")"
+  rss_label="$(peak_kb "$APP" "$LABEL")"
   rss_first_shipped="$(peak_kb "$APP" "$FIRST_PAINT")"
   rss_first_big="$(peak_kb "$BIG" "$FIRST_PAINT")"
+  rss_first_huge="$(peak_kb "$HUGE" "$FIRST_PAINT")"
   rss_run_shipped="$(running_peak_kb "$APP")"
   rss_run_big="$(running_peak_kb "$BIG")"
+  rss_run_huge="$(running_peak_kb "$HUGE")"
 else
   echo "no /usr/bin/time (Debian package \"time\"): peak memory not measured" >&2
-  rss_bare=- rss_first_shipped=- rss_first_big=- rss_run_shipped=- rss_run_big=-
+  rss_bare=- rss_label=- rss_first_shipped=- rss_first_big=- rss_first_huge=-
+  rss_run_shipped=- rss_run_big=- rss_run_huge=-
 fi
 
 mb() { [ "$1" = - ] && echo - || awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+rss_start=("$rss_bare" "$rss_label" "$rss_first_shipped" - "$rss_first_big" "$rss_first_huge" - - -)
+rss_run=(- - "$rss_run_shipped" - "$rss_run_big" "$rss_run_huge" - - -)
 
-printf '\nLauncher start-up, %d runs each, median (Xvfb + openbox, %s)\n' "$RUNS" "$(date -u +%F)"
-printf '%-36s %10s %8s %8s %14s %14s\n' "program and data.db" "first paint" "ratio" "aim" "peak RSS start" "peak RSS run"
-printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "bare Qt window" "$bare_ms" "1.00" "" "$(mb "$rss_bare")" "-"
-printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "Tarnelo, shipped data.db" "$shipped_ms" \
-  "$(ratio "$shipped_ms" "$bare_ms")" "<= 1.3" "$(mb "$rss_first_shipped")" "$(mb "$rss_run_shipped")"
-printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "Tarnelo, shipped data.db, no skins" "$plain_ms" \
-  "$(ratio "$plain_ms" "$bare_ms")" "" "-" "-"
-printf '%-36s %8s ms %8s %8s %11s MB %11s MB\n' "Tarnelo, 100 x 50 = 5000 entries" "$big_ms" \
-  "$(ratio "$big_ms" "$bare_ms")" "<= 2" "$(mb "$rss_first_big")" "$(mb "$rss_run_big")"
-printf '\nsamples (us): bare %s | shipped %s | no skins %s | 5000 %s\n' "${bare[*]}" "${shipped[*]}" "${plain[*]}" "${big[*]}"
+printf '\nLauncher start-up, %d paired rounds, median (Xvfb + openbox, %s, load average %s)\n' \
+  "$RUNS" "$(date -u +%F)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-30s %11s %8s %8s %8s %15s %13s\n' "program and data.db" "first paint" "/ bare" "/ label" \
+  "aim" "peak RSS start" "peak RSS run"
+for ((c = 0; c < ${#NAMES[@]}; c++)); do
+  printf '%-30s %8s ms %8s %8s %8s %12s MB %10s MB\n' "${NAMES[c]}" "${MEDIANS[c]}" \
+    "$(ratio "${MEDIANS[c]}" "$bare_ms")" "$(ratio "${MEDIANS[c]}" "$label_ms")" \
+    "${AIMS[c]:+<= ${AIMS[c]}}" "$(mb "${rss_start[c]}")" "$(mb "${rss_run[c]}")"
+done
+printf '\nsamples (us), one line per case in the order above:\n'
+for ((c = 0; c < ${#NAMES[@]}; c++)); do
+  printf '  %s\n' "${SAMPLES[$c]}"
+done
