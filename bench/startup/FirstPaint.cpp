@@ -62,6 +62,9 @@ private:
 
 void WatchFirstPaint()
 {
+    // The idle benchmark keeps the window: no stop watch then.
+    if (qEnvironmentVariableIsSet("VORNEX_BENCH_STAY"))
+        return;
     QCoreApplication::instance()->installEventFilter(new FirstPaintWatch(QCoreApplication::instance()));
 }
 
