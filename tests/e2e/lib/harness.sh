@@ -165,13 +165,21 @@ wm_is_up() {
 
 panel_is_up() { xdotool search --onlyvisible --class tint2 >/dev/null 2>&1; }
 
+# The panel (task buttons and the tray); its pid in TINT2_PID.
+start_panel() {
+  mkdir -p "$HOME/.config/tint2"
+  cp "$E2E_LIB/tint2rc" "$HOME/.config/tint2/tint2rc"
+  start_bg "$E2E_OUT/tint2.$((++E2E_PANELS)).log" tint2 -c "$HOME/.config/tint2/tint2rc"
+  TINT2_PID="$BG_PID"
+  wait_until 15 "the tint2 panel to show" panel_is_up
+}
+E2E_PANELS=0
+
+# E2E_NO_PANEL=1 before e2e_begin: openbox alone, no taskbar and no notification area.
 start_desktop() {
   start_bg "$E2E_OUT/openbox.log" openbox --sm-disable
   wait_until 15 "openbox to manage the screen" wm_is_up
-  mkdir -p "$HOME/.config/tint2"
-  cp "$E2E_LIB/tint2rc" "$HOME/.config/tint2/tint2rc"
-  start_bg "$E2E_OUT/tint2.log" tint2 -c "$HOME/.config/tint2/tint2rc"
-  wait_until 15 "the tint2 panel to show" panel_is_up
+  [ "${E2E_NO_PANEL:-0}" = 1 ] || start_panel
 }
 
 # Call first thing: sets up folders, the X session and the copy of the program folder in $APP.
@@ -200,6 +208,8 @@ e2e_begin() {
   fi
   export E2E_PROBE_LOG="$E2E_OUT/message-boxes.log"
   : >"$E2E_PROBE_LOG"
+  export E2E_TOOLTIP_LOG="$E2E_OUT/tooltips.log"
+  : >"$E2E_TOOLTIP_LOG"
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
   APP="$E2E_TMP/app"

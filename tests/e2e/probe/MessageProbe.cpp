@@ -3,10 +3,13 @@
 // message box that shows into the file named by E2E_PROBE_LOG, one line a box:
 //   caption <TAB> text <TAB> buttons (comma separated) <TAB> icon
 // with line breaks of the text written as \n. The X server tells a box's caption, not its text.
+// Tooltips that show (Qt's own tip window, as the tray icon's hint) go one a line, their text
+// alone, into the file named by E2E_TOOLTIP_LOG.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -45,11 +48,21 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto *box = qobject_cast<QMessageBox *>(watched))
                 Write(box);
+            else if (watched->inherits("QTipLabel"))
+                WriteTip(static_cast<const QLabel *>(watched));
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static void WriteTip(const QLabel *tip)
+    {
+        QFile log(qEnvironmentVariable("E2E_TOOLTIP_LOG"));
+        if (log.fileName().isEmpty() || !log.open(QIODevice::Append | QIODevice::WriteOnly))
+            return;
+        log.write((OneLine(tip->text()) + QLatin1Char('\n')).toUtf8());
+    }
+
     static void Write(const QMessageBox *box)
     {
         QStringList buttons;
