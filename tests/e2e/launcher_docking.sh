@@ -74,11 +74,14 @@ mkdir -p "$E2E_ARTIFACTS" && screenshot root "$E2E_ARTIFACTS/tarnelo-docked-top.
 T0=$(now_ms)
 xdotool mousemove 500 0
 within_ms 300 "hidden with the pointer on the cut-off corner" window_at "$bar" 500 "$HIDDEN_TOP"
+# Hidden, its bottom strip lies under that pointer and brings it back: the pointer goes away.
 xdotool mousemove 20 500
+poll_until 2 window_at "$bar" 500 "$HIDDEN_TOP" || fail "the window stands at $GEO_X, $GEO_Y"
 stays_at "$bar" 500 "$HIDDEN_TOP"
 
 # 3. Right edge: the right side on the screen edge.
-move_window "$bar" "$RIGHT_LEFT" 300
+# (the mover is on, so the window may hide at the right before the pointer gets there)
+xdotool windowmove "$bar" "$RIGHT_LEFT" 300
 # Whether or not the mover got to it first, the pointer on the right strip holds it there.
 xdotool mousemove $((SW - 2)) 400
 poll_until 5 window_at "$bar" "$RIGHT_LEFT" 300 || fail "the right-docked window stands at $GEO_X, $GEO_Y"

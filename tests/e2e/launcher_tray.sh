@@ -42,10 +42,17 @@ close_menu() {
   sleep 0.3 # a press straight after the close goes to the closing popup
 }
 # menu_item KEYS...: opens the tray menu with a right click and picks an item by its keys.
+# A press that comes while Qt still winds up the last popup can be lost on a loaded machine;
+# such a click is tried again (step 3 checks the right click itself).
 menu_item() {
+  local try
   icon_centre
-  xdotool mousemove "$ICON_X" "$ICON_Y" click 3
-  poll_until 5 menu_of "$launcher" || fail "a right click on the tray icon opened no menu"
+  for try in 1 2 3; do
+    xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+    poll_until 2 menu_of "$launcher" && break
+    log "a right click opened no menu (try $try, for the keys $*)"
+  done
+  menu_of "$launcher" >/dev/null || fail "right clicks on the tray icon opened no menu"
   sleep 0.1
   xdotool key "$@"
 }
