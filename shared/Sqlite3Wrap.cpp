@@ -36,6 +36,9 @@ void TSQLite3Database::Open(const QString &fileName, int flags)
         m_db = nullptr;
         throw ESQLite3Error::FromMessage(message);
     }
+    // A backup or the sqlite3 shell holding a write lock for a moment is waited out; a longer
+    // lock still fails with SQLite's "database is locked".
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 }
 
 void TSQLite3Database::Close()
@@ -101,7 +104,7 @@ void TSQLite3Database::Write(const QString &sql, const QList<QVariant> &values)
         else
             statement->BindText(i + 1, value.toString());
     }
-    // sqlite3_reset repeats the step's error code, so the message is read before the reset.
+    // A failing step raises by itself; a write that yields a row is no write either.
     if (statement->Step() != SQLITE_DONE) {
         const QString message = ErrorMessage();
         statement->Reset();
@@ -125,7 +128,12 @@ TSQLite3Statement::~TSQLite3Statement()
 
 int TSQLite3Statement::Step()
 {
-    return sqlite3_step(m_stmt);
+    // Anything but a row or the end is a failure (a corrupted page, a lock, I/O): reported,
+    // so a read loop never takes it for the end of the rows.
+    const int rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        m_owner->RaiseError();
+    return rc;
 }
 
 QString TSQLite3Statement::ColumnText(int column) const
@@ -156,7 +164,13 @@ int TSQLite3Statement::Reset()
 
 int TSQLite3Statement::StepAndReset()
 {
-    const int rc = Step();
+    int rc;
+    try {
+        rc = Step();
+    } catch (...) {
+        Reset();
+        throw;
+    }
     Reset();
     return rc;
 }

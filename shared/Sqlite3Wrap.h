@@ -44,7 +44,9 @@ public:
     TSQLite3Database(const TSQLite3Database &) = delete;
     TSQLite3Database &operator=(const TSQLite3Database &) = delete;
 
-    // SqlOpen::Default is the plain open; other flags go to SQLite as they are.
+    // SqlOpen::Default is the plain open; other flags go to SQLite as they are. The connection
+    // waits up to kBusyTimeoutMs for another process's lock before a statement fails.
+    static constexpr int kBusyTimeoutMs = 2000;
     void Open(const QString &fileName, int flags = SqlOpen::Default);
     // Frees the registered statements, newest first, then closes. Never raises.
     void Close();
@@ -81,14 +83,14 @@ public:
     TSQLite3Statement(const TSQLite3Statement &) = delete;
     TSQLite3Statement &operator=(const TSQLite3Statement &) = delete;
 
-    // SQLite's result code, unexamined: 100 a row, 101 the end, anything else an error.
+    // 100 a row, 101 the end; any other result raises ESQLite3Error with SQLite's message.
     int Step();
     // The column as text; NULL, empty, beyond the last column and no current row read as "".
     QString ColumnText(int column) const;
     void BindInt(int parameter, int value);
     void BindText(int parameter, const QString &value);
     int Reset();
-    int StepAndReset();
+    int StepAndReset(); // raises as Step does; the statement is reset either way
 
     TSQLite3Database *Database() const { return m_owner; }
 

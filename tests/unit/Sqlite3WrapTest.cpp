@@ -2,8 +2,12 @@
 #include "PrintQString.h"
 #include "TempFolder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -127,6 +131,75 @@ TEST_F(Sqlite3WrapTest, StepAndResetReturnsTheStepsCode)
     EXPECT_EQ(s->StepAndReset(), SqlResult::Done);
     EXPECT_EQ(s->StepAndReset(), SqlResult::Done); // reset: the statement runs again
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from t;")), QStringLiteral("2"));
+}
+
+// A step that fails is reported, never taken for the end of the rows.
+TEST_F(Sqlite3WrapTest, FailingStepsRaiseWithSqlitesMessage)
+{
+    db.Execute(QStringLiteral("begin;"));
+    for (int i = 0; i < 400; ++i)
+        db.Write(QStringLiteral("insert into t (a, b) values (?, ?)"), {QString(300, QLatin1Char('x')), i});
+    db.Execute(QStringLiteral("commit;"));
+    EXPECT_EQ(errorOf([&] {
+                  TSQLite3Statement *s = db.Prepare(QStringLiteral("select abs(-9223372036854775807 - 1);"));
+                  StatementGuard guard(s);
+                  s->Step();
+              }),
+              QStringLiteral("SQLite3 error: integer overflow"));
+    EXPECT_EQ(errorOf([&] {
+                  TSQLite3Statement *s = db.Prepare(QStringLiteral("select abs(-9223372036854775807 - 1);"));
+                  StatementGuard guard(s);
+                  s->StepAndReset();
+              }),
+              QStringLiteral("SQLite3 error: integer overflow"));
+
+    // Pages in the middle of the table overwritten: the read stops with an error, not quietly.
+    db.Close();
+    {
+        QFile f(folder.file(QStringLiteral("data.db")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 pages = f.size() / 4096;
+        ASSERT_GT(pages, 10);
+        for (qint64 page = 3; page < pages - 2; ++page) {
+            f.seek(page * 4096);
+            f.write(QByteArray(64, '\xA5'));
+        }
+    }
+    db.Open(QStringLiteral("data.db"));
+    int rows = 0;
+    const QString message = errorOf([&] {
+        TSQLite3Statement *s = db.Prepare(QStringLiteral("select * from t;"));
+        StatementGuard guard(s);
+        while (s->Step() == SqlResult::Row)
+            ++rows;
+    });
+    EXPECT_EQ(message, QStringLiteral("SQLite3 error: database disk image is malformed"));
+    EXPECT_LT(rows, 400);
+    EXPECT_EQ(db.LiveStatementCount(), 0);
+}
+
+// Another process's write lock: a short one is waited out, a long one still fails.
+TEST_F(Sqlite3WrapTest, AnotherConnectionsWriteLockIsWaitedOutForAWhile)
+{
+    TSQLite3Database other;
+    other.Open(QStringLiteral("data.db"));
+
+    other.Execute(QStringLiteral("begin immediate;"));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Execute(QStringLiteral("commit;"));
+    });
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("insert into t (a) values ('waited');")); }),
+              QStringLiteral("<no error>"));
+    release.join();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from t;")), QStringLiteral("1"));
+
+    other.Execute(QStringLiteral("begin exclusive;"));
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("insert into t (a) values ('x');")); }),
+              QStringLiteral("SQLite3 error: database is locked"));
+    EXPECT_EQ(errorOf([&] { scalar(QStringLiteral("select count(*) from t;")); }),
+              QStringLiteral("SQLite3 error: database is locked"));
+    other.Execute(QStringLiteral("rollback;"));
 }
 
 TEST(Sqlite3WrapMissingFile, OpenCreatesAnEmptyDatabaseAndTheFirstReadFails)
