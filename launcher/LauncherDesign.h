@@ -36,4 +36,8 @@ constexpr int kRegionExtraRight = 1;
 constexpr int kRegionExtraBottom = 5;
 constexpr int kRegionCorner = 9;
 
+// A stored height below this leaves no room for the frame and one header: the default height
+// (DataFormat::kDefaultFormHeight) stands instead.
+constexpr int kLowestHeight = 60;
+
 } // namespace LauncherDesign

@@ -32,6 +32,7 @@
 #include <QPalette>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -118,6 +119,18 @@ void LoadBuiltinBitmap(TBitmap *bitmap, const QString &path)
     QImage image;
     if (Platform::LoadPicture(path, image))
         bitmap->SetImage(std::move(image));
+}
+
+// A saved coordinate beyond what X11 can place (16 bits signed) would put the window nowhere
+// (and overflow geometry arithmetic): it is brought onto the primary screen. Others stay, the
+// negative top of a bar hidden at the edge among them.
+int Reachable(int stored, int lowest, int highest)
+{
+    constexpr int kX11Lowest = -32768;
+    constexpr int kX11Highest = 32767;
+    if (stored >= kX11Lowest && stored <= kX11Highest)
+        return stored;
+    return std::clamp(stored, lowest, std::max(lowest, highest));
 }
 
 QPixmap BuiltinPicture(const QString &path)
@@ -538,13 +551,18 @@ void TForm1::LoadSettings()
         Label1->setText(Query->ColumnText(Title));
         Label1->adjustSize();
         SkinName = Query->ColumnText(Skin);
-        resize(width(), Platform::StrToInt(Query->ColumnText(Height)));
+        const int storedHeight = Platform::StrToInt(Query->ColumnText(Height));
+        resize(width(), storedHeight < LauncherDesign::kLowestHeight ? DataFormat::kDefaultFormHeight
+                                                                     : storedHeight);
         AlignControls();
 
         const QString savedTop = Query->ColumnText(SavedTop);
         if (!savedTop.isEmpty()) {
-            move(x(), Platform::StrToInt(savedTop));
-            move(Platform::StrToInt(Query->ColumnText(SavedLeft)), y());
+            const QRect screen = Platform::PrimaryScreenRect();
+            move(x(), Reachable(Platform::StrToInt(savedTop), screen.top(), screen.bottom() + 1 - height()));
+            move(Reachable(Platform::StrToInt(Query->ColumnText(SavedLeft)), screen.left(),
+                           screen.right() + 1 - width()),
+                 y());
         } else {
             move(x(), LauncherDesign::kDefaultMargin);
             move(Platform::PrimaryScreenRect().width() - width() - LauncherDesign::kDefaultMargin, y());
@@ -876,9 +894,14 @@ void TForm1::FormShow()
 
 void TForm1::FormClose()
 {
-    if (N3->isChecked())
-        ExecuteFixed(QStringLiteral("Update 设置 set n1='") + QString::number(y())
-                     + QStringLiteral("' ,n2='") + QString::number(x()) + QStringLiteral("' ;"));
+    // A failing save (a read-only or locked data.db) shows its box and the close goes on: the
+    // place is all that is lost, where refusing would leave a launcher nothing but kill ends.
+    if (N3->isChecked()) {
+        Platform::Guarded([this] {
+            ExecuteFixed(QStringLiteral("Update 设置 set n1='") + QString::number(y())
+                         + QStringLiteral("' ,n2='") + QString::number(x()) + QStringLiteral("' ;"));
+        });
+    }
     m_pendingHeader = -1; // the buttons still to come need the connection
     m_entryCount = nullptr;
     delete Db; // frees Query, SubQuery and the count with it
@@ -916,11 +939,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // A failing save keeps the window and the connection; a later close tries again.
-    if (!Platform::Guarded([this] { FormClose(); })) {
-        event->ignore();
-        return;
-    }
+    Platform::Guarded([this] { FormClose(); });
     event->accept();
     emit Closed();
 }

@@ -9,6 +9,7 @@
 #include "LauncherDesign.h"
 #include "platform/controls/ClassicFont.h"
 #include "platform/controls/Panels.h"
+#include "platform/controls/ScreenSnap.h"
 #include "platform/os/WindowTraits.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace LauncherTest;
 
@@ -53,8 +56,8 @@ private slots:
     void failingSwitchWriteKeepsTheMark();
     void closeSavesThePosition();
     void closeWithoutSavingWritesNothing();
-    void failingSaveKeepsTheWindowUntilALaterClose_data();
-    void failingSaveKeepsTheWindowUntilALaterClose();
+    void failingSaveShowsItsBoxAndTheCloseCompletes_data();
+    void failingSaveShowsItsBoxAndTheCloseCompletes();
     void startPositionPassesThroughTheScreenSnap();
     void region_data();
     void region();
@@ -156,6 +159,26 @@ void SettingsTest::settingsRow_data()
         << QList<QVariant>{"T", "", "高", "", "", one, one, one, one, one, one}
         << "T" << 673 << QPoint(1600, 132) << true << false << false
         << "''高'' is not a valid integer value." << false;
+    // A height with no room for the frame and one header would map no visible window.
+    for (const char *tooLow : {"0", "-5", "59", "-2147483648"}) {
+        QTest::addRow("height %s: the default height", tooLow)
+            << QList<QVariant>{"T", "", tooLow, "", "", "0", "0", one, one, one, one}
+            << "T" << 639 << QPoint(606, 20) << true << false << false << "" << true;
+    }
+    QTest::newRow("height 60 stands")
+        << QList<QVariant>{"T", "", "60", "", "", "0", "0", one, one, one, one}
+        << "T" << 60 << QPoint(606, 20) << true << false << false << "" << true;
+    // A place X11 cannot reach comes onto the screen; one it can reach stays, however far off.
+    QTest::newRow("position beyond 16 bits: onto the screen")
+        << QList<QVariant>{"T", "", "300", "2147483647", "-2147483648", "0", "0", one, one, one, one}
+        << "T" << 300 << QPoint(0, Platform::PrimaryScreenRect().height() - 300) << true << false
+        << false << "" << true;
+    QTest::newRow("position just beyond 16 bits")
+        << QList<QVariant>{"T", "", "300", "-32769", "32768", "0", "0", one, one, one, one}
+        << "T" << 300 << QPoint(800 - 174, 0) << true << false << false << "" << true;
+    QTest::newRow("position at the 16-bit limits stays")
+        << QList<QVariant>{"T", "", "300", "32767", "-32768", "0", "0", one, one, one, one}
+        << "T" << 300 << QPoint(-32768, 32767) << true << false << false << "" << true;
     QTest::newRow("height NULL")
         << QList<QVariant>{"T", "", Null, "", "", one, one, one, one, one, one}
         << "T" << 673 << QPoint(1600, 132) << true << false << false
@@ -346,46 +369,75 @@ void SettingsTest::closeWithoutSavingWritesNothing()
 
 // The save fails: the window and the connection stay; the next close tries again, and
 // completes once the statement goes through or the switch is off.
-void SettingsTest::failingSaveKeepsTheWindowUntilALaterClose_data()
+void SettingsTest::failingSaveShowsItsBoxAndTheCloseCompletes_data()
 {
-    QTest::addColumn<bool>("switchOff");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("the save succeeds later") << false << "200|300";
-    QTest::newRow("the switch is turned off") << true << "|";
+    QTest::addColumn<QString>("setup");   // SQL run on data.db once the launcher runs
+    QTest::addColumn<QString>("blocker"); // SQL another connection holds open at the close
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("via");     // "close", "N9" (退出 of the right-click menu), "N4Click"
+    QTest::addColumn<QString>("error");
+    const QString refuse = "create trigger refuse before update of n1 on 设置 begin "
+                           "select raise(abort, 'disk full'); end;";
+    QTest::newRow("statement refused, close button")
+        << refuse << "" << false << "close" << "SQLite3 error: disk full.";
+    QTest::newRow("statement refused, 退出") << refuse << "" << false << "N9" << "SQLite3 error: disk full.";
+    QTest::newRow("statement refused, tray's 退出")
+        << refuse << "" << false << "N4Click" << "SQLite3 error: disk full.";
+    QTest::newRow("read-only data.db")
+        << "" << "" << true << "close" << "SQLite3 error: attempt to write a readonly database.";
+    QTest::newRow("another process holds the write lock")
+        << "" << "begin exclusive;" << false << "N4Click" << "SQLite3 error: database is locked.";
+    QTest::newRow("设置 is a view")
+        << "alter table 设置 rename to 设置表; create view 设置 as select * from 设置表;" << "" << false
+        << "close" << "SQLite3 error: cannot modify 设置 because it is a view.";
 }
 
-void SettingsTest::failingSaveKeepsTheWindowUntilALaterClose()
+// Only the place is lost: the box says so, and the launcher still ends.
+void SettingsTest::failingSaveShowsItsBoxAndTheCloseCompletes()
 {
-    QFETCH(bool, switchOff);
-    QFETCH(QString, stored);
+    QFETCH(QString, setup);
+    QFETCH(QString, blocker);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, via);
+    QFETCH(QString, error);
     Fixture fixture;
     fixture.AddSettings("639", "", "", "0", "1", "1");
-    fixture.Execute("create trigger refuse before update of n1 on 设置 begin select raise(abort, 'disk full'); end;");
+    if (readOnly && geteuid() == 0)
+        QSKIP("root writes a read-only file");
     MessageRecorder boxes;
     TForm1 form;
+    QCOMPARE(boxes.texts(), QStringList());
+    if (!setup.isEmpty())
+        fixture.Execute(setup);
     QSignalSpy closed(&form, &TForm1::Closed);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.move(300, 200);
+    QVERIFY(form.N3->isChecked());
 
-    QVERIFY(!form.close());
-    QCOMPARE(boxes.texts(), QStringList{"SQLite3 error: disk full."});
-    QVERIFY(form.isVisible());
-    QCOMPARE(closed.count(), 0);
-    QVERIFY(Db && Db->IsConnected()); // the connection stays for the next try
-
-    if (switchOff) {
-        form.N3->trigger();
-        QVERIFY(!form.N3->isChecked());
-    } else {
-        fixture.Execute("drop trigger refuse;");
+    const QString file = QFileInfo(QStringLiteral("data.db")).absoluteFilePath();
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    TSQLite3Database other;
+    if (!blocker.isEmpty()) {
+        other.Open(file);
+        other.Execute(blocker);
     }
-    QVERIFY(form.close());
+
+    if (via == "close")
+        QVERIFY(form.close());
+    else if (via == "N9")
+        form.N9->trigger();
+    else
+        form.N4Click();
+    QCOMPARE(boxes.texts(), QStringList{error});
     QVERIFY(!form.isVisible());
     QCOMPARE(closed.count(), 1);
-    QCOMPARE(boxes.texts().size(), 1);
     QCOMPARE(Db, nullptr);
-    QCOMPARE(fixture.Rows("select n1 || '|' || n2 from 设置;"), QStringList{stored});
+
+    other.Close();
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(fixture.Rows("select n1 || '|' || n2 from 设置;"), QStringList{"|"});
 }
 
 // The start position is a move of the program's own and snaps like a drag.
