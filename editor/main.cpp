@@ -498,26 +498,43 @@ void TForm1::UpgradeSettingsTable()
     // The count alone decides: 1, 2 or 3 columns are the first ones of the current layout.
     if (columns < 1 || columns > 3)
         return;
-    for (size_t i = size_t(columns - 1); i < std::size(kUpgradeStatements); ++i)
-        Connection().Execute(kUpgradeStatements[i]);
+    // All or nothing: a failure midway leaves the old layout, which the next start upgrades.
+    InTransaction([&] {
+        for (size_t i = size_t(columns - 1); i < std::size(kUpgradeStatements); ++i)
+            Connection().Execute(kUpgradeStatements[i]);
+    });
 }
 
 // --- Basic settings -----------------------------------------------------------------------
+
+int TForm1::SettingsRowCount()
+{
+    TSQLite3Statement *count = Connection().Prepare(QStringLiteral("select count(*) from 设置;"));
+    StatementGuard guard(count);
+    count->Step();
+    return count->ColumnText(0).toInt();
+}
 
 void TForm1::Button1Click()
 {
     if (Platform::StrToInt(Edit2->text()) < DataFormat::kLowestFormHeight)
         SetText(Edit2, QString::number(DataFormat::kDefaultFormHeight));
 
-    Connection().Write(QStringLiteral("update 设置 set 名称=?;"), {Edit1->text()});
-    Connection().Write(QStringLiteral("update 设置 set 皮肤=?;"), {ComboBox1->currentText()});
-    Connection().Write(QStringLiteral("update 设置 set 窗体高=?;"), {Edit2->text()});
-    Connection().Execute(CheckBox1->isChecked() ? QStringLiteral("update 设置 set n3=1;")
-                                       : QStringLiteral("update 设置 set n3=0;"));
-    Connection().Execute(CheckBox2->isChecked() ? QStringLiteral("update 设置 set n4=1;")
-                                       : QStringLiteral("update 设置 set n4=0;"));
-    Connection().Execute(CheckBox3->isChecked() ? QStringLiteral("update 设置 set n5=1;")
-                                       : QStringLiteral("update 设置 set n5=0;"));
+    // One transaction: a crash or a failing statement never leaves a row of old and new values.
+    InTransaction([&] {
+        // Without a row the updates would store nothing under a success message.
+        if (SettingsRowCount() == 0)
+            Connection().Execute(DataFormat::kInsertDefaultSettings);
+        Connection().Write(QStringLiteral("update 设置 set 名称=?;"), {Edit1->text()});
+        Connection().Write(QStringLiteral("update 设置 set 皮肤=?;"), {ComboBox1->currentText()});
+        Connection().Write(QStringLiteral("update 设置 set 窗体高=?;"), {Edit2->text()});
+        Connection().Execute(CheckBox1->isChecked() ? QStringLiteral("update 设置 set n3=1;")
+                                               : QStringLiteral("update 设置 set n3=0;"));
+        Connection().Execute(CheckBox2->isChecked() ? QStringLiteral("update 设置 set n4=1;")
+                                               : QStringLiteral("update 设置 set n4=0;"));
+        Connection().Execute(CheckBox3->isChecked() ? QStringLiteral("update 设置 set n5=1;")
+                                               : QStringLiteral("update 设置 set n5=0;"));
+    });
     Platform::ShowPlainMessage(QStringLiteral("基本设置修改成功！"), this);
 }
 

@@ -160,6 +160,7 @@ private:
     void PlaceWindow();
     void PlaceAgainOnceFramed();
     void UpgradeSettingsTable();
+    int SettingsRowCount();
 
     // Sets a box's text from code. Its change handler runs (when the text changes) and what
     // it raises comes out here, as from any call the caller makes.

@@ -47,6 +47,12 @@ enum Column : int { Order = 0, Name = 1, Target = 2, Parameters = 3, Category = 
 constexpr int kDefaultFormHeight = 639;
 constexpr int kLowestFormHeight = 600;
 
+// The settings row a new data.db starts with (defaults.sql has the same), for a 设置 that has
+// lost its row: the editor's save puts it back before it updates, so what it reports is stored.
+inline const QString kInsertDefaultSettings = QStringLiteral(
+    "INSERT INTO 设置 (名称, 皮肤, 窗体高, n1, n2, n3, n4, n5, n6, n7, n8) "
+    "VALUES ('Tarnelo', '玫瑰红', '639', '', '', '0', '1', '1', '1', '1', '1');");
+
 // Exactly "1" is on; "0", "", NULL, "1 ", "true" are off.
 inline bool IsFlagOn(const QString &value)
 {

@@ -1,6 +1,7 @@
 #include "shared/DataFormat.h"
 #include "shared/Sqlite3Wrap.h"
 #include "PrintQString.h"
+#include "Database.h"
 #include "Schema.h"
 #include "TempFolder.h"
 
@@ -71,4 +72,22 @@ TEST(DataFormat, OrderColumnSortsTextDigitsAndIntegersNumerically)
     while (s->Step() == SqlResult::Row)
         names << s->ColumnText(1);
     EXPECT_EQ(names.join(','), QStringLiteral("c0,c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,added"));
+}
+
+// The row the editor puts back into an empty 设置 is the row a new data.db ships with.
+TEST(DataFormat, TheDefaultSettingsRowIsTheShippedOne)
+{
+    const auto settingsAfter = [](const QString &inserts) {
+        TempFolder folder;
+        {
+            TSQLite3Database db;
+            db.Open(QStringLiteral("data.db"));
+            db.Execute(TestSupport::Schema());
+            db.Execute(inserts);
+        }
+        return TestSupport::Rows(QStringLiteral("select * from 设置;"));
+    };
+    const QStringList shipped = settingsAfter(TestSupport::Defaults());
+    ASSERT_EQ(shipped.size(), 1);
+    EXPECT_EQ(settingsAfter(DataFormat::kInsertDefaultSettings), shipped);
 }

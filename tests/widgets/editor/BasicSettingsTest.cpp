@@ -8,6 +8,9 @@
 #include <QInputMethodEvent>
 #include <QPushButton>
 
+#include <chrono>
+#include <thread>
+
 // The group "基本设置": the save of the six values, the height bound and the key filter.
 // The offscreen screen is 800 pixels high.
 class BasicSettingsTest : public QObject
@@ -101,8 +104,13 @@ private slots:
         QTest::mouseClick(form->CheckBox3, Qt::LeftButton);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(m_session->messages.texts(), QStringList{"基本设置修改成功！"});
-        const QString height = rows ? QStringLiteral("65%1").arg(rows - 1) : QStringLiteral("639");
-        QCOMPARE(Settings(), QStringList(rows, "Same|春草绿|" + height + "|||0|0|1"));
+        if (rows == 0) {
+            // Without a row, the shipped row goes in first and takes the values: the success
+            // message is true.
+            QCOMPARE(Settings(), QStringList{"Same|玫瑰红|639|||0|0|1|1|1|1"});
+            return;
+        }
+        QCOMPARE(Settings(), QStringList(rows, "Same|春草绿|65" + QString::number(rows - 1) + "|||0|0|1"));
     }
 
     // A skin name that is none of the seven leaves no selection, and the save writes "".
@@ -116,7 +124,8 @@ private slots:
         QCOMPARE(Settings(), QStringList{"T||650|1|2|0|0|0|x|x|x"});
     }
 
-    // Columns that end at n4: five statements take effect, the sixth fails, no success.
+    // Columns that end at n4: the sixth statement fails, the five before it are undone with it,
+    // no success.
     void tableEndingAtN4()
     {
         EditorTest::MakeDatabase(
@@ -130,7 +139,40 @@ private slots:
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(m_session->messages.texts(), QStringList{"SQLite3 error: no such column: n5."});
-        QCOMPARE(Settings(), QStringList{"New|春草绿|650|||1|1"});
+        QCOMPARE(Settings(), QStringList{"T|春草绿|650|||0|0"});
+    }
+
+    // Another process holding the write lock: a short hold is waited out, a long one fails the
+    // save as a whole with its box.
+    void saveWhileAnotherProcessWrites_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short lock") << 300 << "基本设置修改成功！";
+        QTest::newRow("long lock") << 4000 << "SQLite3 error: database is locked.";
+    }
+    void saveWhileAnotherProcessWrites()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(QString, message);
+        EditorTest::MakeStandardDatabase();
+        auto form = EditorTest::OpenForm();
+        const QStringList before = Settings();
+        form->Edit1->setText(QStringLiteral("New"));
+
+        TSQLite3Database other;
+        other.Open(QStringLiteral("data.db"));
+        other.Execute(QStringLiteral("begin exclusive;"));
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            other.Execute(QStringLiteral("rollback;"));
+        });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        release.join();
+        QCOMPARE(m_session->messages.texts(), QStringList{message});
+        QCOMPARE(Settings().front().startsWith(QStringLiteral("New|")), holdMs < 1000);
+        if (holdMs >= 1000)
+            QCOMPARE(Settings(), before);
     }
 
     // The height rule on every change: the screen height is the bound, a text that is not a

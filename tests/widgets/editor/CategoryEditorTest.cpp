@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "CorruptPages.h"
 
 #include <QPushButton>
 
@@ -125,6 +126,19 @@ private slots:
         // Selecting from code runs no click handler.
         m_form->ListBox1->setItemIndex(0);
         QCOMPARE(m_form->Edit4->text(), QStringLiteral("Z"));
+        QCOMPARE(m_form->Database()->LiveStatementCount(), 0);
+    }
+
+    // A damaged page of 软件 is reported, never listed as fewer or blank entries.
+    void damagedEntriesShowTheBox()
+    {
+        EditorTest::MakeStandardDatabase(kRows);
+        QVERIFY(CorruptLeafPages(QStringLiteral("data.db"), QStringLiteral("软件")));
+        m_form = EditorTest::OpenForm();
+        QVERIFY(m_session->messages.shown.empty());
+        EditorTest::ClickItem(m_form->ListBox1, "X");
+        QCOMPARE(m_session->messages.errors(), QStringList{"SQLite3 error: database disk image is malformed."});
+        QCOMPARE(m_form->ListBox2->count(), 0);
         QCOMPARE(m_form->Database()->LiveStatementCount(), 0);
     }
 

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "CorruptPages.h"
 #include "ProgramEntry.h"
 #include "platform/os/WindowTraits.h"
 
@@ -106,16 +107,30 @@ private slots:
         }
     }
 
-    // Two columns named 名称 and n1: the upgrade adds 窗体高, then fails on the second n1 and
-    // stops there, keeping what it added.
+    // Two columns named 名称 and n1: the upgrade adds 窗体高, then fails on the second n1; the
+    // whole upgrade is undone, so the table keeps a layout that the next start upgrades again.
     void failingUpgradeStops()
     {
         EditorTest::MakeDatabase(kTables + "CREATE TABLE 设置 (名称 text, n1 text);"
                                            "INSERT INTO 分类 VALUES (1, 'X');");
         auto form = EditorTest::OpenForm();
-        QCOMPARE(SettingsColumns(), (QStringList{"名称", "n1", "窗体高"}));
+        QCOMPARE(SettingsColumns(), (QStringList{"名称", "n1"}));
         QCOMPARE(m_session->messages.errors(), QStringList{"SQLite3 error: duplicate column name: n1."});
         QCOMPARE(Shown(*form), kDesign);
+        QCOMPARE(form->ListBox1->count(), 0);
+    }
+
+    // A damaged page of 分类 ends the load with its box instead of a short or blank list.
+    void damagedCategoriesShowTheBox()
+    {
+        QString sql = EditorTest::Schema() + "INSERT INTO 设置 VALUES ('T','古典青','650','','','1','0','1','','','');";
+        for (int i = 0; i < 50; ++i)
+            sql += QStringLiteral("INSERT INTO 分类 VALUES (%1, 'category %1');").arg(i);
+        EditorTest::MakeDatabase(sql);
+        QVERIFY(CorruptLeafPages(QStringLiteral("data.db"), QStringLiteral("分类")));
+        auto form = EditorTest::OpenForm();
+        QCOMPARE(m_session->messages.errors(), QStringList{"SQLite3 error: database disk image is malformed."});
+        QCOMPARE(Shown(*form), QStringLiteral("T|古典青|650|on|off|on"));
         QCOMPARE(form->ListBox1->count(), 0);
     }
 

@@ -2,6 +2,7 @@
 // through the shell and the marking of the clicked button: against data.db files made per test.
 
 #include "LauncherTestSupport.h"
+#include "CorruptPages.h"
 
 #include "Unit1.h"
 #include "artwork/BuiltinIcons.h"
@@ -84,6 +85,7 @@ private slots:
     void firstClickOnAHeaderMarksNothing();
     void failingEntryStatementKeepsTheHeaderOnly_data();
     void failingEntryStatementKeepsTheHeaderOnly();
+    void damagedEntriesStopTheBarWithTheBox();
     void missingCategoryTableBuildsNothing();
 };
 
@@ -346,6 +348,20 @@ void CategoryBarTest::failingEntryStatementKeepsTheHeaderOnly()
     QCOMPARE(form.ImageList1->Count(), 0);
     QCOMPARE(form.list1->ActiveHeader(), nullptr); // the steps after the failure did not run
     QVERIFY(!form.mask().isEmpty());               // the region came before
+}
+
+// A damaged page of 软件: the read fails with its box, and no blank or repeated buttons.
+void CategoryBarTest::damagedEntriesStopTheBarWithTheBox()
+{
+    Fixture fixture;
+    Build(fixture, {{1, "A"}, {2, "B"}},
+          {{1, "a0", "/a0", "", "A"}, {2, "a1", "/a1", "", "A"}, {1, "b0", "/b0", "", "B"}});
+    QVERIFY(CorruptLeafPages(QStringLiteral("data.db"), QStringLiteral("软件")));
+    MessageRecorder boxes;
+    TForm1 form;
+    QCOMPARE(boxes.texts(), QStringList{"SQLite3 error: database disk image is malformed."});
+    QCOMPARE(Describe(form.list1), QStringList{"A: "});
+    QCOMPARE(form.ImageList1->Count(), 0);
 }
 
 void CategoryBarTest::missingCategoryTableBuildsNothing()

@@ -374,7 +374,7 @@ void SettingsTest::failingSaveShowsItsBoxAndTheCloseCompletes_data()
     QTest::addColumn<QString>("setup");   // SQL run on data.db once the launcher runs
     QTest::addColumn<QString>("blocker"); // SQL another connection holds open at the close
     QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<QString>("via");     // "close", "N9" (退出 of the right-click menu), "N4Click"
+    QTest::addColumn<QString>("via");     // "close", "N9" (退出 of the right-click menu), "N4" (the tray's)
     QTest::addColumn<QString>("error");
     const QString refuse = "create trigger refuse before update of n1 on 设置 begin "
                            "select raise(abort, 'disk full'); end;";
@@ -382,11 +382,11 @@ void SettingsTest::failingSaveShowsItsBoxAndTheCloseCompletes_data()
         << refuse << "" << false << "close" << "SQLite3 error: disk full.";
     QTest::newRow("statement refused, 退出") << refuse << "" << false << "N9" << "SQLite3 error: disk full.";
     QTest::newRow("statement refused, tray's 退出")
-        << refuse << "" << false << "N4Click" << "SQLite3 error: disk full.";
+        << refuse << "" << false << "N4" << "SQLite3 error: disk full.";
     QTest::newRow("read-only data.db")
         << "" << "" << true << "close" << "SQLite3 error: attempt to write a readonly database.";
     QTest::newRow("another process holds the write lock")
-        << "" << "begin exclusive;" << false << "N4Click" << "SQLite3 error: database is locked.";
+        << "" << "begin exclusive;" << false << "N4" << "SQLite3 error: database is locked.";
     QTest::newRow("设置 is a view")
         << "alter table 设置 rename to 设置表; create view 设置 as select * from 设置表;" << "" << false
         << "close" << "SQLite3 error: cannot modify 设置 because it is a view.";
@@ -429,7 +429,7 @@ void SettingsTest::failingSaveShowsItsBoxAndTheCloseCompletes()
     else if (via == "N9")
         form.N9->trigger();
     else
-        form.N4Click();
+        form.N4->trigger();
     QCOMPARE(boxes.texts(), QStringList{error});
     QVERIFY(!form.isVisible());
     QCOMPARE(closed.count(), 1);
