@@ -1,30 +1,73 @@
 #include "platform/os/SingleInstance.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
 
+namespace {
+
+// A folder no other user can put a file into: ours, a real folder, closed to others.
+bool IsPrivateFolder(const QByteArray &path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// The runtime folder when it is private; otherwise a folder of our own under the temporary
+// folder, made closed to others. In a shared folder another user's file of the lock's name
+// would block (or be) our lock. Empty when no private folder can be had.
+QString LockFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && IsPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+
+    const QString folder = QDir::tempPath() + QStringLiteral("/vornex-") + QString::number(::geteuid());
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return {};
+    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return {};
+    return IsPrivateFolder(path) ? folder : QString();
+}
+
+} // namespace
+
 QString NamedLockPath(const QString &name)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QLatin1Char('/') + name + QStringLiteral(".lock");
+    const QString folder = LockFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name + QStringLiteral(".lock");
 }
 
 InstanceLock CreateNamedLock(const QString &name)
 {
-    const QByteArray path = QFile::encodeName(NamedLockPath(name));
+    const QString lockPath = NamedLockPath(name);
+    if (lockPath.isEmpty())
+        return InstanceLock::Failed;
+    const QByteArray path = QFile::encodeName(lockPath);
     // O_CLOEXEC: programs the launcher starts must not inherit (and so keep) the lock.
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // O_NOFOLLOW and O_NONBLOCK: a symlink is not followed, a FIFO does not wait for a writer.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return InstanceLock::Failed;
+    // Only a regular file of ours is the lock; anything else is a failure that lets us start.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return InstanceLock::Failed;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
         return InstanceLock::Acquired; // fd deliberately never closed
     const int error = errno;
