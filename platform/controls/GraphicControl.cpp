@@ -18,7 +18,6 @@ QString NoParentWindowText(const QString &name)
 TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
 {
     // Windowless: the parent's background shows wherever the control draws nothing.
-    setAttribute(Qt::WA_NoSystemBackground, false);
     setAutoFillBackground(false);
     setMouseTracking(true);
 }

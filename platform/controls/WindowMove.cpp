@@ -57,7 +57,10 @@ bool FollowingPointer()
 
 void StartWindowMove(QWidget *window, const QPoint &pointer)
 {
-    if (!window || FollowingPointer() || !LeftButtonHeld())
+    // Qt's state can only be stale the other way (a release it never saw), so the server is
+    // asked only when Qt believes the button is held.
+    if (!window || FollowingPointer() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)
+        || !LeftButtonHeld())
         return;
     QWindow *handle = window->windowHandle();
     // startSystemMove returns false where no window manager takes the move (offscreen, a
