@@ -345,6 +345,7 @@ void TForm1::BuildFrame()
     ImgButton1 = button(Panel6, "ImgButton1", kCloseButtonLeft, "close");
     connect(ImgButton1, &TImgButton::OnClick, this, Platform::GuardedSlot(this, &TForm1::N4Click));
     ImgButton2 = button(Panel6, "ImgButton2", kMinimiseButtonLeft, "min");
+    connect(ImgButton2, &TImgButton::OnClick, this, Platform::GuardedSlot(this, &TForm1::ImgButton2Click));
     Panel7 = panel(Panel1, "Panel7", TAlign::alClient, width() - kTitleLeftWidth - kTitleRightWidth,
                    kTitleBarHeight);
     Image2 = image(Panel7, "Image2", true, ":/artwork/frame/image2.jpg", true);

@@ -4,12 +4,14 @@
 # double-click time, a double-click shows the window and opens no menu, a right click opens the
 # menu at once; "隐藏" unmaps the window while the program runs on, "显示" maps it again without
 # a taskbar button at any moment; tint2 killed and started again gets the icon back; "退出"
-# ends the program and saves the position (n4 and n5 "1").
+# ends the program and saves the position (n4 and n5 "1"); the minimise button hides as
+# "隐藏" does.
 source "$(dirname "$0")/lib/harness.sh"
 require_programs Tarnelo
 e2e_begin
 
 TITLE="仓库工具"
+WIDTH=174
 sql "update 设置 set 名称='$TITLE', n1='300', n2='400', n4='1', n5='1';"
 now_ms() { date +%s%3N; }
 
@@ -154,14 +156,22 @@ menu_item Down Return
 poll_until 5 is_mapped "$bar" || fail "\"显示\" did not show the launcher"
 stop_sampling "the show by \"显示\""
 
-# 8. The tray host goes away and comes back: so does the icon.
+# 8. The minimise button hides it as "隐藏" does; a double-click shows it again.
+click "$bar" $((WIDTH - 81 + 14 + 14)) 13
+poll_until 5 is_unmapped "$bar" || fail "the minimise button left the launcher window mapped"
+is_running "$launcher" || fail "the launcher ended at the minimise button"
+icon_centre
+xdotool mousemove "$ICON_X" "$ICON_Y" click --repeat 2 --delay 80 1
+poll_until 5 is_mapped "$bar" || fail "a double-click did not show the launcher after the minimise button"
+
+# 9. The tray host goes away and comes back: so does the icon.
 stop_pid "$TINT2_PID"
 poll_until 10 bash -c "! xdotool search --onlyvisible --class tint2" || fail "tint2 did not end"
 start_panel
 wait_until 15 "the icon back in the new tray" tray_icon_of "$launcher"
 ICON="$(tray_icon_of "$launcher")"
 
-# 9. "退出" ends the program and saves the place.
+# 10. "退出" ends the program and saves the place.
 move_window "$bar" 420 310
 menu_item Up Return
 wait_exit 15 "$launcher" || fail "\"退出\" of the tray menu did not end the launcher"

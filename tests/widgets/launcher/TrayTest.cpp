@@ -4,6 +4,7 @@
 
 #include "LauncherTestSupport.h"
 
+#include "ImgButton.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace LauncherTest;
 
@@ -41,6 +43,16 @@ struct Launcher
     std::unique_ptr<TForm1> form;
 };
 
+// A click on the title bar's minimise button, as the pointer gives it.
+void ClickMinimiseButton(TForm1 &form)
+{
+    QWindow *window = form.windowHandle();
+    const QPoint at = form.ImgButton2->mapTo(&form, QPoint(14, 7));
+    QTest::mouseMove(window, at);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
 // Longer than the double-click time, in event-loop turns.
 void PastTheDoubleClickTime()
 {
@@ -63,6 +75,7 @@ private slots:
     void heldButtonPopsTheMenuAtItsRelease();
     void doubleClickShowsAndOpensNoMenu();
     void hideAndShowFromTheMenu();
+    void minimiseButtonHidesToTheTray();
     void showAppliesItsRulesToAVisibleWindow();
     void exitItemEndsTheProgram();
     void hintIsTheTitleUnchanged_data();
@@ -158,6 +171,19 @@ void TrayTest::hideAndShowFromTheMenu()
     QVERIFY(launcher.boxes.requests().empty());
 }
 
+void TrayTest::minimiseButtonHidesToTheTray()
+{
+    Launcher launcher;
+    TForm1 &form = *launcher.form;
+    QSignalSpy closed(&form, &TForm1::Closed);
+    ClickMinimiseButton(form);
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.Timer1->Enabled());
+    QCOMPARE(closed.count(), 0);
+    form.N1Click();
+    QVERIFY(form.isVisible());
+}
+
 void TrayTest::showAppliesItsRulesToAVisibleWindow()
 {
     Launcher launcher;
@@ -232,7 +258,8 @@ void TrayTest::withoutATrayHidingMinimises()
     QVERIFY(form.isVisible());
     QVERIFY(!form.isMinimized());
 
-    form.ImgButton2Click();
+    ClickMinimiseButton(form);
+    QVERIFY(form.isVisible());
     QVERIFY(form.isMinimized());
 }
 

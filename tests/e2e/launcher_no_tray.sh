@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The launcher on a desktop without a notification area (openbox alone, no panel): hiding to
+# the tray would leave a window with neither icon nor taskbar button. The minimise button
+# minimises it with its taskbar entry instead (_NET_WM_STATE_HIDDEN, no skip-taskbar while
+# minimised), and restoring it takes the entry away again.
+E2E_NO_PANEL=1
+source "$(dirname "$0")/lib/harness.sh"
+require_programs Tarnelo
+e2e_begin
+
+WIDTH=174
+lacks_wm_state() { ! has_wm_state "$1" "$2"; }
+
+run_program Tarnelo
+launcher="$PROGRAM_PID"
+wait_window 20 "$launcher" Vornex
+bar="$WID"
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the launcher window lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
+
+# Minimised, with its taskbar entry.
+click "$bar" $((WIDTH - 81 + 14 + 14)) 13
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_HIDDEN ||
+  fail "the minimise button did not minimise the launcher (state: $(wm_state "$bar"))"
+poll_until 5 lacks_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "minimised without a tray, the launcher still skips the taskbar (state: $(wm_state "$bar"))"
+sleep 0.5
+lacks_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the taskbar entry went away while minimised (state: $(wm_state "$bar"))"
+is_running "$launcher" || fail "the launcher ended at the minimise button"
+
+# Restored (as a taskbar would): off the taskbar again.
+xdotool windowactivate "$bar"
+poll_until 5 lacks_wm_state "$bar" _NET_WM_STATE_HIDDEN ||
+  fail "the launcher was not restored (state: $(wm_state "$bar"))"
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "restored, the launcher kept its taskbar entry (state: $(wm_state "$bar"))"
+window_geometry "$bar"
+[ "$GEO_W" = "$WIDTH" ] || fail "the restored window is $GEO_W wide"
+
+# And once more: every minimise gives the entry back.
+click "$bar" $((WIDTH - 81 + 14 + 14)) 13
+poll_until 5 has_wm_state "$bar" _NET_WM_STATE_HIDDEN ||
+  fail "the second minimise did not minimise the launcher (state: $(wm_state "$bar"))"
+poll_until 5 lacks_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "minimised a second time, the launcher skips the taskbar (state: $(wm_state "$bar"))"
+
+e2e_end
