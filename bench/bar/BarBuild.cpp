@@ -1,6 +1,7 @@
 // How long the launcher's start takes to build its category bar from data.db: the whole form
-// with 100 categories × 50 entries against the same form with no entries, plus one paint of
-// the built bar. Run offscreen; the figures are reported, never judged.
+// with 100 categories × 50 (and × 100) entries, built at once and as the program's start
+// builds it (before the first paint, then the rest), against the same form with no entries,
+// plus one paint of the built bar. Run offscreen; the figures are reported, never judged.
 
 #include "platform/controls/Application.h"
 #include "platform/os/Shell.h"
@@ -57,13 +58,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-void BuildForm(benchmark::State &state, int categories, int perCategory)
+void BuildForm(benchmark::State &state, int categories, int perCategory, BarBuild build)
 {
     Folder folder(categories, perCategory);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     for (auto _ : state) {
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<TForm1>(nullptr, build);
         benchmark::DoNotOptimize(form->list1->HeaderCount());
         state.PauseTiming();
         form.reset();
@@ -73,14 +74,55 @@ void BuildForm(benchmark::State &state, int categories, int perCategory)
     state.counters["entries"] = double(categories * perCategory);
 }
 
+// What the program's start does after the first paint: the other headers' buttons.
+void CompleteBar(benchmark::State &state, int categories, int perCategory)
+{
+    Folder folder(categories, perCategory);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>(nullptr, BarBuild::OpenHeaderFirst);
+        state.ResumeTiming();
+        form->CompleteCategoryBar();
+        benchmark::DoNotOptimize(form->ImageList1->Count());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    QDir::setCurrent(previous);
+    state.counters["entries"] = double(categories * perCategory);
+}
+
+// The whole bar at once (the tests' form), and the part before the program's first paint.
 void BM_FormWith5000Entries(benchmark::State &state)
 {
-    BuildForm(state, 100, 50);
+    BuildForm(state, 100, 50, BarBuild::Whole);
+}
+
+void BM_FormWith5000EntriesBeforeFirstPaint(benchmark::State &state)
+{
+    BuildForm(state, 100, 50, BarBuild::OpenHeaderFirst);
+}
+
+void BM_RestOf5000EntriesAfterFirstPaint(benchmark::State &state)
+{
+    CompleteBar(state, 100, 50);
+}
+
+void BM_FormWith10000Entries(benchmark::State &state)
+{
+    BuildForm(state, 100, 100, BarBuild::Whole);
+}
+
+void BM_FormWith10000EntriesBeforeFirstPaint(benchmark::State &state)
+{
+    BuildForm(state, 100, 100, BarBuild::OpenHeaderFirst);
 }
 
 void BM_FormWithoutEntries(benchmark::State &state)
 {
-    BuildForm(state, 0, 0);
+    BuildForm(state, 0, 0, BarBuild::Whole);
 }
 
 // One full paint of the built bar (the first header open, 50 buttons, a few of them showing).
@@ -102,6 +144,10 @@ void BM_PaintBar(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_FormWith5000Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormWith5000EntriesBeforeFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestOf5000EntriesAfterFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormWith10000Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormWith10000EntriesBeforeFirstPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormWithoutEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintBar)->Unit(benchmark::kMicrosecond);
 
