@@ -724,12 +724,12 @@ void TForm1::AddHeaderButtons(int index)
         SubQuery->Step();
         NewButton = header->AddButton();
         NewButton->SetCaption(QLatin1Char(' ') + SubQuery->ColumnText(Program::Name));
-        const LaunchEntry entry{SubQuery->ColumnText(Program::Target),
-                                SubQuery->ColumnText(Program::Parameters)};
-        NewButton->SetHint(entry.target + QLatin1Char('|') + entry.parameters);
-        NewButton->SetData(QVariant::fromValue(entry));
+        const QString target = SubQuery->ColumnText(Program::Target);
+        NewButton->SetHint(target + QLatin1Char('|') + SubQuery->ColumnText(Program::Parameters));
+        // The LaunchText is the one copy of both values; the target's length says where it ends.
+        NewButton->SetData(int(target.size()));
         NewButton->SetOnClick(Platform::GuardedSlot(this, &TForm1::_button_click));
-        AddButtonIcon(entry.target);
+        AddButtonIcon(target);
         header->SetSmallImages(ImageList1);
         header->Button(j)->SetImageIndex(m_imageIndex);
         ++m_imageIndex;
@@ -747,6 +747,16 @@ void TForm1::EndCategoryBarReads()
     m_entryCount = nullptr;
 }
 
+std::optional<LaunchEntry> LaunchEntryOf(const TmxButton &button)
+{
+    const QString text = button.Hint();
+    bool ok = false;
+    const qsizetype targetLength = button.Data().toInt(&ok);
+    if (!ok || targetLength < 0 || targetLength >= text.size() || text.at(targetLength) != QLatin1Char('|'))
+        return std::nullopt;
+    return LaunchEntry{text.left(targetLength), text.mid(targetLength + 1)};
+}
+
 void TForm1::_button_click(TmxButton *Sender)
 {
     if (!Sender)
@@ -754,11 +764,10 @@ void TForm1::_button_click(TmxButton *Sender)
     // A failed launch is silent: whatever goes wrong ends the click here.
     try {
         FClickedButton = Sender;
-        const QVariant data = Sender->Data();
-        if (!data.canConvert<LaunchEntry>())
+        const std::optional<LaunchEntry> entry = LaunchEntryOf(*Sender);
+        if (!entry)
             return;
-        const LaunchEntry entry = data.value<LaunchEntry>();
-        Platform::ShellExecute(this, QStringLiteral("open"), entry.target, entry.parameters);
+        Platform::ShellExecute(this, QStringLiteral("open"), entry->target, entry->parameters);
     } catch (...) {
     }
 }

@@ -31,14 +31,13 @@ class TPanel;
 class TSQLite3Database;
 class TSQLite3Statement;
 
-// What a program button opens: kept as two values, so any character (a "|" included) passes
-// through to the shell untouched.
+// What a program button opens: two values, so any character (a "|" included) passes through
+// to the shell untouched.
 struct LaunchEntry
 {
     QString target;
     QString parameters;
 };
-Q_DECLARE_METATYPE(LaunchEntry)
 
 // How the category bar is built at start: all at once, or (the program's start) the headers
 // and the open header's buttons first, and the other headers' buttons right after the first
@@ -196,6 +195,10 @@ QIcon ProgramIcon();
 // The index of the built-in icon a target gets by its prefix (letter case ignored), or none
 // when the shell's icon for the target is asked instead.
 std::optional<int> BuiltinIconFor(const QString &target);
+
+// A program button's target and parameters: its LaunchText cut where the target ends (the
+// button's Data holds the target's length); none for a button the bar build did not make.
+std::optional<LaunchEntry> LaunchEntryOf(const TmxButton &button);
 
 // The shell's icon for a path; a null icon when it has none. A relative path is taken from
 // `folder`, the current directory unless the caller read it already.
