@@ -362,3 +362,31 @@ task_button_pixels() {
   import -window root -crop "${w}x1+0+${y}" +repage -depth 8 txt:- 2>/dev/null | grep -ci '#3366CC' || true
 }
 task_button_pixels_above() { [ "$(task_button_pixels)" -gt "$1" ]; }
+
+# ---- desktop entries ----------------------------------------------------------------------
+
+# launch_entry FILE.desktop: starts the entry as a desktop does (GLib's launcher, %k filled in),
+# from / so nothing depends on the test's folder; the started program's pid in PROGRAM_PID.
+launch_entry() {
+  local out="$E2E_OUT/launch.$((++E2E_RUNS)).log" pidfile="$E2E_TMP/launch.pid"
+  (cd / && exec /usr/bin/python3 "$E2E_LIB/launch_desktop.py" "$1" "$pidfile") >"$out" 2>&1 </dev/null ||
+    fail "GLib could not start $1: $(cat "$out")"
+  PROGRAM_PID="$(cat "$pidfile")"
+  E2E_PIDS+=("$PROGRAM_PID")
+}
+
+# has_open PID FILE: the process holds FILE open (SQLite keeps data.db open while connected).
+has_open() {
+  local fd
+  for fd in /proc/"$1"/fd/*; do
+    [ "$(readlink "$fd" 2>/dev/null)" = "$2" ] && return 0
+  done
+  return 1
+}
+
+# expect_runs_in PID FOLDER WHAT: PID works in FOLDER and has FOLDER/data.db open.
+expect_runs_in() {
+  poll_until 20 has_open "$1" "$2/data.db" ||
+    fail "$3 has not opened $2/data.db (its folder: $(readlink "/proc/$1/cwd" 2>/dev/null || echo gone))"
+  [ "$(readlink "/proc/$1/cwd")" = "$2" ] || fail "$3 runs in $(readlink "/proc/$1/cwd"), not in $2"
+}
