@@ -149,20 +149,28 @@ TEST(Artwork, ProgramIconsAreLargeEnoughForTheTray)
 }
 
 // The shipped .desktop files start each program from the program folder, with its icon.
+// The program folder may be copied anywhere: its entries name no folder of the build. The
+// command changes to the folder of the entry itself (%k, which our reader drops as a field
+// code it has no value for) and starts the program there; the e2e tests run it for real.
 TEST(Artwork, DesktopFilesStartTheProgramsInTheirFolder)
 {
     const QString dist = QStringLiteral(VORNEX_DIST_DIR);
     for (const char *program : {"Tarnelo", "Cendrix"}) {
         const QString name = QString::fromLatin1(program);
         SCOPED_TRACE(program);
-        const auto entry = Platform::ReadDesktopEntry(dist + QLatin1Char('/') + name.toLower()
-                                                      + QStringLiteral(".desktop"));
+        const QString file = dist + QLatin1Char('/') + name.toLower() + QStringLiteral(".desktop");
+        const auto entry = Platform::ReadDesktopEntry(file);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->type, QStringLiteral("Application"));
-        EXPECT_EQ(Platform::DesktopExecArguments(entry->exec), QStringList{dist + QLatin1Char('/') + name});
-        EXPECT_EQ(entry->path, dist);
-        EXPECT_EQ(entry->icon, dist + QStringLiteral("/icons/") + name.toLower() + QStringLiteral(".png"));
-        EXPECT_TRUE(QFileInfo(entry->icon).isFile());
+        EXPECT_EQ(Platform::DesktopExecArguments(entry->exec),
+                  (QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("cd \"$(dirname \"$0\")\" && exec ./") + name}));
+        EXPECT_TRUE(entry->exec.endsWith(QStringLiteral(" %k"))) << entry->exec.toStdString();
+        EXPECT_EQ(entry->path, QString());
+        EXPECT_EQ(entry->icon, name.toLower());
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(text.readAll().contains(dist.toUtf8()));
     }
 }
 
