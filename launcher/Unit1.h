@@ -3,15 +3,6 @@
 // The launcher form: a narrow frameless bar window whose category bar lists the program
 // entries of "data.db"; a click on a button opens the entry through the shell.
 
-#include "platform/controls/CoolTrayIcon.h"
-#include "platform/controls/ImageList.h"
-#include "platform/controls/IniFile.h"
-#include "platform/controls/OutlookBar.h"
-#include "platform/controls/ScreenCursors.h"
-#include "platform/controls/SuiPopupMenu.h"
-#include "platform/controls/Timer.h"
-#include "platform/os/WindowRegion.h"
-
 #include <QDir>
 #include <QIcon>
 #include <QMetaType>
@@ -25,11 +16,24 @@ class QAction;
 class QLabel;
 class QMenu;
 class TImage;
+class TImageList;
+class TmxButton;
+class TmxHeader;
+class TmxOutlookBarPro;
+class TsuiPopupMenu;
 class TImgButton;
 class TLabel;
 class TPanel;
 class TSQLite3Database;
 class TSQLite3Statement;
+
+namespace Platform {
+class TCoolTrayIcon;
+class TIniFile;
+class TScreenCursors;
+class TTimer;
+struct RoundRectRegion;
+} // namespace Platform
 
 // What a program button opens: two values, so any character (a "|" included) passes through
 // to the shell untouched.

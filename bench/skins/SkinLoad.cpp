@@ -5,6 +5,7 @@
 #include "platform/controls/Application.h"
 #include "platform/os/Shell.h"
 #include "Unit1.h"
+#include "platform/controls/OutlookBar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,6 +5,9 @@
 #include "LauncherTestSupport.h"
 
 #include "Unit1.h"
+#include "platform/controls/OutlookBar.h"
+#include "platform/controls/CoolTrayIcon.h"
+#include "platform/controls/Timer.h"
 #include "platform/controls/Panels.h"
 #include "platform/os/WindowTraits.h"
 

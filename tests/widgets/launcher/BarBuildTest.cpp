@@ -6,6 +6,8 @@
 #include "LauncherTestSupport.h"
 
 #include "Unit1.h"
+#include "platform/controls/OutlookBar.h"
+#include "platform/controls/ImageList.h"
 
 #include <QImage>
 #include <QTest>

@@ -5,6 +5,8 @@
 #include "CorruptPages.h"
 
 #include "Unit1.h"
+#include "platform/controls/OutlookBar.h"
+#include "platform/controls/ImageList.h"
 #include "artwork/BuiltinIcons.h"
 
 #include <QFile>

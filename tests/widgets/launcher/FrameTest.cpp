@@ -7,6 +7,7 @@
 #include "ImgButton.h"
 #include "LauncherDesign.h"
 #include "Unit1.h"
+#include "platform/controls/OutlookBar.h"
 #include "platform/controls/Panels.h"
 
 #include <QApplication>

@@ -6,6 +6,10 @@
 
 #include "ImgButton.h"
 #include "Unit1.h"
+#include "platform/controls/OutlookBar.h"
+#include "platform/controls/SuiPopupMenu.h"
+#include "platform/controls/CoolTrayIcon.h"
+#include "platform/controls/Timer.h"
 
 #include <QAction>
 #include <QApplication>
