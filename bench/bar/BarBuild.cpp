@@ -8,6 +8,7 @@
 #include "shared/Sqlite3Wrap.h"
 #include "Schema.h"
 #include "Unit1.h"
+#include "platform/controls/ImageList.h"
 #include "platform/controls/OutlookBar.h"
 
 #include <QApplication>
