@@ -97,4 +97,45 @@ TEST_F(ShellIconTest, RepeatedLookupsComeFromTheCache)
               Platform::ShellIconFor(QStringLiteral("dir0")).cacheKey());
 }
 
+// An icon that a theme has only as SVG is drawn by Qt's SVG icon engine (libqt6svg6, a
+// run-time dependency): without it the entry would get the generic fallback picture.
+TEST_F(ShellIconTest, SvgOnlyThemeIconIsDrawn)
+{
+    EXPECT_FALSE(Platform::ShellIconFor(m_folder.path()).isNull()); // the theme is set up
+
+    const QString theme = m_folder.file("icons/vornex-svg-fixture");
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/scalable/apps")));
+    ASSERT_TRUE(WriteTestFile(theme + QStringLiteral("/index.theme"),
+                              "[Icon Theme]\nName=vornex-svg-fixture\nInherits=Adwaita,hicolor\n"
+                              "Directories=scalable/apps\n\n[scalable/apps]\nSize=48\nMinSize=8\n"
+                              "MaxSize=512\nType=Scalable\nContext=Applications\n"));
+    ASSERT_TRUE(WriteTestFile(theme + QStringLiteral("/scalable/apps/vornex-svg-only-x.svg"),
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
+                              "<rect width=\"48\" height=\"48\" fill=\"#ff0000\"/></svg>\n"));
+    Write(QStringLiteral("svg.desktop"), "[Desktop Entry]\nType=Application\nExec=true\nIcon=vornex-svg-only-x\n");
+    Write(QStringLiteral("none.desktop"), "[Desktop Entry]\nType=Application\nExec=true\nIcon=vornex-no-such-icon\n");
+
+    // The fixture theme for this test only; the suite's theme comes back however it ends.
+    struct ThemeScope
+    {
+        QString name = QIcon::themeName();
+        QStringList paths = QIcon::themeSearchPaths();
+        ~ThemeScope()
+        {
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName(name);
+        }
+    } scope;
+    QIcon::setThemeSearchPaths(QStringList{m_folder.file("icons")} + scope.paths);
+    QIcon::setThemeName(QStringLiteral("vornex-svg-fixture"));
+
+    const QPixmap drawn = Platform::ShellIconFor(QStringLiteral("svg.desktop")).pixmap(24, 24);
+    ASSERT_FALSE(drawn.isNull()) << "no SVG icon engine (libqt6svg6)?";
+    const QImage image = drawn.toImage();
+    EXPECT_EQ(image.size(), QSize(24, 24));
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(Qt::red));
+    const QImage fallback = Platform::ShellIconFor(QStringLiteral("none.desktop")).pixmap(24, 24).toImage();
+    EXPECT_NE(image, fallback);
+}
+
 } // namespace
