@@ -5,6 +5,8 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/ListBox.h"
 #include "shared/Sqlite3Wrap.h"
+#include "MessageRecorder.h"
+#include "Schema.h"
 #include "main.h"
 
 #include <QApplication>
@@ -20,14 +22,6 @@ namespace {
 
 constexpr int kEntries = 10000;
 
-QString Schema()
-{
-    QFile file(QStringLiteral(VORNEX_SCHEMA_SQL));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("schema.sql not readable");
-    return QString::fromUtf8(file.readAll());
-}
-
 // A current folder holding the data.db; the previous folder comes back at the end.
 class Folder
 {
@@ -36,7 +30,7 @@ public:
     {
         TSQLite3Database db;
         db.Open(m_dir.filePath(QStringLiteral("data.db")));
-        db.Execute(Schema());
+        db.Execute(TestSupport::Schema());
         db.Execute(QStringLiteral("insert into 设置 values ('Tarnelo','玫瑰红','639','','','0','0','1','1','1','1');"));
         db.Execute(QStringLiteral("begin;"));
         db.Execute(QStringLiteral("insert into 分类 values (1, '小'), (2, '大'), (3, '另');"));
@@ -119,11 +113,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Platform::SetApplicationTitle(QStringLiteral("Cendrix"));
     // The success message and any error are answered at once.
-    Platform::SetMessageHandler([](const Platform::MessageRequest &request) {
+    TestSupport::MessageRecorder boxes;
+    boxes.onShow = [](const Platform::MessageRequest &request) {
         if (request.icon == Platform::MessageIcon::Error)
             qFatal("%s", qPrintable(request.text));
-        return Platform::MessageResult::Ok;
-    });
+    };
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
