@@ -10,16 +10,26 @@ e2e_begin
 
 WIDTH=174
 lacks_wm_state() { ! has_wm_state "$1" "$2"; }
+# The minimise button: hovered first, as a user's pointer gets there, then clicked.
+press_minimise() {
+  window_geometry "$bar"
+  xdotool mousemove $((GEO_X + WIDTH - 81 + 14 + 14)) $((GEO_Y + 13))
+  sleep 0.2
+  xdotool click 1
+}
 
 run_program Tarnelo
 launcher="$PROGRAM_PID"
 wait_window 20 "$launcher" Vornex
 bar="$WID"
+poll_until 5 window_at "$bar" $((E2E_SCREEN_W - WIDTH - kDefaultMargin)) "$kDefaultMargin" ||
+  fail "the launcher stands at $GEO_X, $GEO_Y, not at its default place"
+sleep 0.5 # painted and settled
 poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
   fail "the launcher window lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
 
 # Minimised, with its taskbar entry.
-click "$bar" $((WIDTH - 81 + 14 + 14)) 13
+press_minimise
 poll_until 5 has_wm_state "$bar" _NET_WM_STATE_HIDDEN ||
   fail "the minimise button did not minimise the launcher (state: $(wm_state "$bar"))"
 poll_until 5 lacks_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
@@ -37,9 +47,10 @@ poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
   fail "restored, the launcher kept its taskbar entry (state: $(wm_state "$bar"))"
 window_geometry "$bar"
 [ "$GEO_W" = "$WIDTH" ] || fail "the restored window is $GEO_W wide"
+sleep 0.5
 
 # And once more: every minimise gives the entry back.
-click "$bar" $((WIDTH - 81 + 14 + 14)) 13
+press_minimise
 poll_until 5 has_wm_state "$bar" _NET_WM_STATE_HIDDEN ||
   fail "the second minimise did not minimise the launcher (state: $(wm_state "$bar"))"
 poll_until 5 lacks_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||

@@ -57,6 +57,7 @@ menu_item() {
   menu_of "$launcher" >/dev/null || fail "right clicks on the tray icon opened no menu"
   sleep 0.1
   xdotool key "$@"
+  sleep 0.3 # as after close_menu
 }
 # Samples the panel's task buttons in the background until STOP_FILE exists; any sample
 # other than 0 goes into SEEN_FILE.
