@@ -45,7 +45,7 @@ poll_until 10 bash -c "! kill -0 $pid" || fail "Tarnelo did not end"
 
 # The user's own change stays; a skin file that went missing comes back.
 sqlite3 -batch "$user/data.db" "update 设置 set 名称='mine';"
-some_skin_file="$(find "$user/skins" -type f | head -n 1)"
+some_skin_file="$(find "$user/skins" -type f -print -quit)"
 rm "$some_skin_file"
 launch_entry "$prefix/share/applications/cendrix.desktop"
 pid="$PROGRAM_PID"
