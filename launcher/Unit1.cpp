@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -802,10 +803,20 @@ QString TForm1::TopParentNameAt(const QPoint &point) const
 void TForm1::Timer1Timer()
 {
     const int screenWidth = Platform::PrimaryScreenRect().width();
-    const Docking::Place place{x(), y()};
+    Docking::Place place{x(), y()};
     // A free window costs no look at the pointer.
     if (Docking::ClassOf(place, width(), screenWidth) == Docking::DockClass::Undocked)
         return;
+    // Docked by Qt's account: the X server has the last word, as Qt's may lag behind the
+    // window manager's placing. A lagging place is put right (one move to where the window
+    // stands), so the moves below start from it.
+    if (const std::optional<QPoint> native = Platform::NativeWindowPos(this);
+        native && *native != pos()) {
+        move(*native);
+        place = {x(), y()};
+        if (Docking::ClassOf(place, width(), screenWidth) == Docking::DockClass::Undocked)
+            return;
+    }
 
     if (TopParentNameAt(QCursor::pos()) == objectName()) {
         Timer2->SetEnabled(false);
@@ -931,8 +942,14 @@ void TForm1::FormClose()
 void TForm1::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        Platform::ShowKeptOffTaskbar(this, [this] { QWidget::setVisible(true); });
+        // The edge claim goes on before the map, so the window manager reads it as it takes
+        // the window on: a claim that comes later makes openbox fit its windows anew, and one
+        // it has not placed yet may land at 0, 0. A window made anew by the show gets it then.
         Platform::AllowPlacesBeyondEdges(this);
+        const WId before = windowHandle() ? windowHandle()->winId() : 0;
+        Platform::ShowKeptOffTaskbar(this, [this] { QWidget::setVisible(true); });
+        if (windowHandle() && windowHandle()->winId() != before)
+            Platform::AllowPlacesBeyondEdges(this);
     } else {
         QWidget::setVisible(visible);
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +25,10 @@ void ShowOnTaskbar(QWidget *window);
 // a tenth of it there) unless the window claims that edge; the claim is a partial strut of
 // one pixel on the top and right edges over an empty range, which reserves no work area.
 void AllowPlacesBeyondEdges(QWidget *window);
+// Where the X server has the window's top-left corner now, or none (not on X11, no native
+// window). Qt's own idea can lag behind: openbox takes a window on in a frame made at 0, 0
+// and moves that frame, and on a loaded machine Qt may keep the 0, 0 it read in between.
+std::optional<QPoint> NativeWindowPos(const QWidget *window);
 // Runs `show` (the window's own QWidget::setVisible(true)) so that the window manager and any
 // taskbar see the window with the skip-taskbar state from its first map on.
 void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show);

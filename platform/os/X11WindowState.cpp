@@ -114,6 +114,21 @@ void ShowOnTaskbar(QWidget *window)
     sendSkipStates(c, xcb_window_t(window->windowHandle()->winId()), 0);
 }
 
+std::optional<QPoint> NativeWindowPos(const QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    const QWindow *handle = window->windowHandle();
+    if (!c || !handle || !handle->handle())
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto cookie = xcb_translate_coordinates(c, xcb_window_t(handle->winId()), root, 0, 0);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> reply(
+        xcb_translate_coordinates_reply(c, cookie, nullptr), &free);
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
 void AllowPlacesBeyondEdges(QWidget *window)
 {
     xcb_connection_t *c = x11Connection();

@@ -24,7 +24,17 @@ wait_window 20 "$launcher" Vornex
 bar="$WID"
 poll_until 5 window_at "$bar" $((E2E_SCREEN_W - WIDTH - kDefaultMargin)) "$kDefaultMargin" ||
   fail "the launcher stands at $GEO_X, $GEO_Y, not at its default place"
-sleep 0.5 # painted and settled
+# Painted: the minimise button shows its picture (a loaded machine maps the window well
+# before it draws it, and a click before that can be lost).
+button_painted() {
+  window_geometry "$bar"
+  local colour
+  colour="$(import -window root -crop "1x1+$((GEO_X + WIDTH - 81 + 14 + 4))+$((GEO_Y + 10))" +repage \
+    -depth 8 txt:- 2>/dev/null | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1)"
+  [ -n "$colour" ] && [ "$colour" != "#000000" ]
+}
+poll_until 20 button_painted || fail "the launcher's minimise button never showed"
+sleep 0.5
 poll_until 5 has_wm_state "$bar" _NET_WM_STATE_SKIP_TASKBAR ||
   fail "the launcher window lacks _NET_WM_STATE_SKIP_TASKBAR (state: $(wm_state "$bar"))"
 
