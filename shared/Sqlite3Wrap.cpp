@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 static_assert(SqlOpen::ReadOnly == SQLITE_OPEN_READONLY && SqlOpen::ReadWrite == SQLITE_OPEN_READWRITE
               && SqlOpen::Create == SQLITE_OPEN_CREATE);
 
@@ -26,6 +28,11 @@ void TSQLite3Database::Open(const QString &fileName, int flags)
 {
     Close();
     const QByteArray name = fileName.toUtf8();
+    // Only a regular file (or none yet) is a database: SQLite would wait for ever reading a
+    // FIFO, and a device is no place for one.
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw ESQLite3Error::FromMessage(QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)));
     const int rc = flags == SqlOpen::Default ? sqlite3_open(name.constData(), &m_db)
                               : sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -211,6 +212,20 @@ TEST(Sqlite3WrapMissingFile, OpenCreatesAnEmptyDatabaseAndTheFirstReadFails)
     EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("data.db"))));
     EXPECT_EQ(errorOf([&] { db.Prepare(QStringLiteral("select * from 设置;")); }),
               QStringLiteral("SQLite3 error: no such table: 设置"));
+}
+
+// A FIFO in place of data.db would hold the program for ever in its first read.
+TEST(Sqlite3WrapMissingFile, OpenOfAFifoOrADeviceRaisesAtOnce)
+{
+    TempFolder folder;
+    ASSERT_EQ(mkfifo("data.db", 0600), 0);
+    for (const char *name : {"data.db", "/dev/zero"}) {
+        SCOPED_TRACE(name);
+        TSQLite3Database db;
+        EXPECT_EQ(errorOf([&] { db.Open(QString::fromUtf8(name)); }),
+                  QStringLiteral("SQLite3 error: unable to open database file"));
+        EXPECT_FALSE(db.IsConnected());
+    }
 }
 
 TEST(Sqlite3WrapMissingFile, OpenOfAFolderRaises)
