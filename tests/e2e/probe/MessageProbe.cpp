@@ -4,7 +4,9 @@
 //   caption <TAB> text <TAB> buttons (comma separated) <TAB> icon
 // with line breaks of the text written as \n. The X server tells a box's caption, not its text.
 // Tooltips that show (Qt's own tip window, as the tray icon's hint) go one a line, their text
-// alone, into the file named by E2E_TOOLTIP_LOG.
+// alone, into the file named by E2E_TOOLTIP_LOG. With E2E_PROBE_ANSWER_MS set, each box is
+// answered with its default button (else its first) that many milliseconds after it shows, for
+// tests that run many programs side by side and cannot take the keyboard focus for each box.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -12,8 +14,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStylePlugin>
+#include <QTimer>
 
 namespace {
 
@@ -46,8 +50,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 Write(box);
+                Answer(box);
+            }
             else if (watched->inherits("QTipLabel"))
                 WriteTip(static_cast<const QLabel *>(watched));
         }
@@ -55,6 +61,21 @@ protected:
     }
 
 private:
+    static void Answer(QMessageBox *box)
+    {
+        bool ok = false;
+        const int delay = qEnvironmentVariableIntValue("E2E_PROBE_ANSWER_MS", &ok);
+        if (!ok)
+            return;
+        QTimer::singleShot(delay, box, [box] {
+            QAbstractButton *button = box->defaultButton();
+            if (!button && !box->buttons().isEmpty())
+                button = box->buttons().first();
+            if (button)
+                button->click();
+        });
+    }
+
     static void WriteTip(const QLabel *tip)
     {
         QFile log(qEnvironmentVariable("E2E_TOOLTIP_LOG"));
