@@ -809,13 +809,16 @@ void TForm1::Timer1Timer()
         return;
     // Docked by Qt's account: the X server has the last word, as Qt's may lag behind the
     // window manager's placing. A lagging place is put right (one move to where the window
-    // stands), so the moves below start from it.
-    if (const std::optional<QPoint> native = Platform::NativeWindowPos(this);
-        native && *native != pos()) {
-        move(*native);
-        place = {x(), y()};
-        if (Docking::ClassOf(place, width(), screenWidth) == Docking::DockClass::Undocked)
-            return;
+    // stands), so the moves below start from it. Asked once after each change of place.
+    if (!m_placeConfirmed) {
+        const std::optional<QPoint> native = Platform::NativeWindowPos(this);
+        m_placeConfirmed = true;
+        if (native && *native != pos()) {
+            move(*native);
+            place = {x(), y()};
+            if (Docking::ClassOf(place, width(), screenWidth) == Docking::DockClass::Undocked)
+                return;
+        }
     }
 
     if (TopParentNameAt(QCursor::pos()) == objectName()) {
@@ -953,6 +956,12 @@ void TForm1::setVisible(bool visible)
     } else {
         QWidget::setVisible(visible);
     }
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    m_placeConfirmed = false;
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -159,6 +159,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -186,6 +187,8 @@ private:
     QIcon m_scratchIcon;   // carries each copy of a built-in icon
     // Minimised with its taskbar button, where no notification area could hold the icon.
     bool m_minimisedOnTaskbar = false;
+    // Qt's place of the window was checked against the X server since it last changed.
+    bool m_placeConfirmed = false;
 
     BarBuild m_barBuild;
     int m_pendingHeader = -1;                 // first header whose buttons are still to come
