@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test: unit, widget
 # (offscreen) and end-to-end (Xvfb with openbox and tint2); then the unit and widget tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer; then every fuzz target for 30
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, with the bad data.db corpus of
+# the end-to-end tests on the sanitizer build's programs; then every fuzz target for 30
 # seconds (clang, libFuzzer, ASan and UBSan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNEX_WERROR=ON -DVORNEX_SA
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest -j"$jobs" --output-on-failure --timeout 300 -LE e2e)
+# The bad data.db corpus once more, on the sanitizer build's programs.
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure --timeout 600 -R '^e2e\.bad_data_db$')
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVORNEX_FUZZ=ON -DVORNEX_TESTS=OFF -DVORNEX_BENCH=OFF >/dev/null
