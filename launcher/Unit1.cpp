@@ -821,7 +821,9 @@ void TForm1::Timer1Timer()
         }
     }
 
-    if (TopParentNameAt(QCursor::pos()) == objectName()) {
+    // Outside the window's rectangle the pointer cannot be over it: no look-up needed there.
+    const QPoint pointer = QCursor::pos();
+    if (frameGeometry().contains(pointer) && TopParentNameAt(pointer) == objectName()) {
         Timer2->SetEnabled(false);
         const Docking::Place restore = Docking::RestorePlace(place, width(), screenWidth);
         move(x(), restore.top);
