@@ -2,8 +2,8 @@
 # Idle CPU of the two programs and of a floor window: the processor time (utime + stime from
 # /proc/PID/stat) each uses over a quiet period once its window has shown, as a share of one
 # core. The editor idles with the focus in a text box (its cursor blinks), the launcher stands
-# undocked in the middle of the screen, and the floor is the start-up benchmark's label window
-# (one line of Chinese text in "宋体"), left open.
+# undocked in the middle of the screen with the pointer away from it, and the floor is the
+# start-up benchmark's label window (one line of Chinese text in "宋体"), left open.
 #
 #   bench/idle/run.sh BUILD_DIR [SECONDS] [BASELINE_BUILD_DIR]
 #
@@ -66,13 +66,18 @@ focus_first_box() {
   sleep 0.3
 }
 
+# The launcher idles with the pointer elsewhere: over its window the skin cursor animates.
+pointer_away() {
+  xdotool mousemove 20 200
+}
+
 NAMES=() FIGURES=()
 measure() { NAMES+=("$1"); FIGURES+=("$(idle_percent "${@:2}")"); log "$1: ${FIGURES[-1]} %"; }
 measure "label window (宋体)" "$LABEL" label
-measure "Tarnelo, undocked" "$APP/Tarnelo" Vornex
+measure "Tarnelo, undocked" "$APP/Tarnelo" Vornex pointer_away
 measure "Cendrix, focus in a text box" "$APP/Cendrix" Cendrix focus_first_box
 if [ -n "$BASELINE" ]; then
-  measure "baseline Tarnelo, undocked" "$BASELINE/dist/Tarnelo" Vornex
+  measure "baseline Tarnelo, undocked" "$BASELINE/dist/Tarnelo" Vornex pointer_away
   measure "baseline Cendrix, focus in a box" "$BASELINE/dist/Cendrix" Cendrix focus_first_box
 fi
 

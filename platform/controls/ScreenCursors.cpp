@@ -1,5 +1,6 @@
 #include "platform/controls/ScreenCursors.h"
 
+#include <QEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -20,8 +21,14 @@ TAnimatedCursor::TAnimatedCursor(CursorAnimation animation, QObject *parent)
     }
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TAnimatedCursor::Advance);
-    if (IsAnimated())
-        m_timer.start(JiffiesToMs(m_steps.front().jiffies));
+}
+
+void TAnimatedCursor::SetRunning(bool running)
+{
+    if (!running || !IsAnimated())
+        m_timer.stop();
+    else if (!m_timer.isActive())
+        m_timer.start(JiffiesToMs(m_steps[size_t(m_step)].jiffies));
 }
 
 std::unique_ptr<TAnimatedCursor> TAnimatedCursor::LoadFromFile(const QString &path)
@@ -48,6 +55,7 @@ void TScreenCursors::SetCursor(int index, std::unique_ptr<TAnimatedCursor> curso
     if (shown)
         connect(shown, &TAnimatedCursor::FrameChanged, this, [this, index] { Refresh(index); });
     Refresh(index);
+    UpdateRunning(index);
 }
 
 TAnimatedCursor *TScreenCursors::Cursor(int index) const
@@ -60,18 +68,51 @@ void TScreenCursors::SetControlCursor(QWidget *control, int index)
 {
     if (!control)
         return;
-    std::erase_if(m_controls, [control](const auto &entry) { return !entry.first || entry.first == control; });
-    if (index != 0)
-        m_controls.emplace_back(control, index);
+    int before = 0;
+    std::erase_if(m_controls, [control, &before](const Control &entry) {
+        if (entry.widget == control)
+            before = entry.index;
+        return !entry.widget || entry.widget == control;
+    });
+    if (index != 0) {
+        m_controls.push_back(Control{control, index, control->underMouse()});
+        control->installEventFilter(this); // Qt installs a filter once however often asked
+    }
     Show(control, index);
+    UpdateRunning(before);
+    UpdateRunning(index);
 }
 
 int TScreenCursors::ControlCursor(const QWidget *control) const
 {
-    for (const auto &[widget, index] : m_controls)
-        if (widget == control)
-            return index;
+    for (const Control &entry : m_controls)
+        if (entry.widget == control)
+            return entry.index;
     return 0;
+}
+
+bool TScreenCursors::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        for (Control &entry : m_controls) {
+            if (entry.widget == watched) {
+                entry.pointerInside = event->type() == QEvent::Enter;
+                UpdateRunning(entry.index);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TScreenCursors::UpdateRunning(int index)
+{
+    TAnimatedCursor *cursor = Cursor(index);
+    if (!cursor)
+        return;
+    const bool seen = std::any_of(m_controls.begin(), m_controls.end(), [index](const Control &entry) {
+        return entry.widget && entry.index == index && entry.pointerInside;
+    });
+    cursor->SetRunning(seen);
 }
 
 void TScreenCursors::Show(QWidget *control, int index) const
@@ -87,9 +128,9 @@ void TScreenCursors::Show(QWidget *control, int index) const
 
 void TScreenCursors::Refresh(int index) const
 {
-    for (const auto &[widget, shownIndex] : m_controls)
-        if (widget && shownIndex == index)
-            Show(widget, index);
+    for (const Control &entry : m_controls)
+        if (entry.widget && entry.index == index)
+            Show(entry.widget, index);
 }
 
 } // namespace Platform

@@ -35,6 +35,10 @@ public:
     bool IsAnimated() const { return m_steps.size() > 1; }
     const QTimer &Timer() const { return m_timer; }
 
+    // The frames change only while the cursor can be seen: a cursor nobody points at costs
+    // no timer tick and no cursor request.
+    void SetRunning(bool running);
+
 signals:
     void FrameChanged();
 
@@ -62,12 +66,24 @@ public:
     void SetControlCursor(QWidget *control, int index);
     int ControlCursor(const QWidget *control) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    struct Control
+    {
+        QPointer<QWidget> widget;
+        int index = 0;
+        bool pointerInside = false;
+    };
+
     void Show(QWidget *control, int index) const;
     void Refresh(int index) const;
+    // Runs the animation of number `index` while the pointer is over one of its controls.
+    void UpdateRunning(int index);
 
     std::map<int, std::unique_ptr<TAnimatedCursor>> m_cursors;
-    std::vector<std::pair<QPointer<QWidget>, int>> m_controls;
+    std::vector<Control> m_controls;
 };
 
 } // namespace Platform

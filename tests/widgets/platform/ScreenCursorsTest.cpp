@@ -33,6 +33,17 @@ private:
         return std::make_unique<TAnimatedCursor>(std::move(*animation));
     }
 
+    static void PointerEnters(QWidget *control)
+    {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(control, &enter);
+    }
+    static void PointerLeaves(QWidget *control)
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(control, &leave);
+    }
+
     static QRgb Colour(const QCursor &cursor) { return cursor.pixmap().toImage().pixel(1, 1); }
 
 private slots:
@@ -58,6 +69,7 @@ private slots:
         QWidget control;
         screen.SetCursor(1, TwoFrameCursor(3)); // 50 ms a frame
         screen.SetControlCursor(&control, 1);
+        PointerEnters(&control);
         const TAnimatedCursor *cursor = screen.Cursor(1);
         QVERIFY(cursor && cursor->IsAnimated());
         QVERIFY(cursor->Timer().isActive());
@@ -66,6 +78,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Colour(control.cursor()), kWhite, 5000);
         QCOMPARE(control.cursor().hotSpot(), QPoint(7, 9));
         QTRY_COMPARE_WITH_TIMEOUT(Colour(control.cursor()), kBlue, 5000); // and round again
+    }
+
+    void theFramesRestWhileNoPointerIsOverTheirControls()
+    {
+        TScreenCursors screen;
+        QWidget form;
+        QWidget panel(&form);
+        screen.SetControlCursor(&form, 1);
+        screen.SetControlCursor(&panel, 1);
+        screen.SetCursor(1, TwoFrameCursor(3));
+        const TAnimatedCursor *cursor = screen.Cursor(1);
+        QVERIFY(!cursor->Timer().isActive()); // nobody sees it yet
+
+        PointerEnters(&form);
+        QVERIFY(cursor->Timer().isActive());
+        PointerEnters(&panel);  // from the form onto a panel inside it
+        PointerLeaves(&panel);  // back onto the form: still seen
+        QVERIFY(cursor->Timer().isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(Colour(form.cursor()), kWhite, 5000);
+
+        PointerLeaves(&form);
+        QVERIFY(!cursor->Timer().isActive());
+        const int step = cursor->Step();
+        QTest::qWait(150);
+        QCOMPARE(cursor->Step(), step); // it resumes from the frame it stopped on
+        QCOMPARE(Colour(form.cursor()), kWhite);
+
+        // A control that stops following the number no longer keeps it running.
+        PointerEnters(&panel);
+        QVERIFY(cursor->Timer().isActive());
+        screen.SetControlCursor(&panel, 0);
+        QVERIFY(!cursor->Timer().isActive());
     }
 
     void aStaticCursorRunsNoTimer()
