@@ -121,7 +121,6 @@ bool BmpHoldsItsPixels(const QByteArray &bytes)
     long long height = 0;
     quint32 bitCount = 0;
     quint32 compression = 0;
-    quint32 imageSize = 0;
     if (infoSize == 12) { // the OS/2 core header
         width = ReadLE(bytes, kFileHeader + 4, 2);
         height = ReadLE(bytes, kFileHeader + 6, 2);
@@ -131,7 +130,6 @@ bool BmpHoldsItsPixels(const QByteArray &bytes)
         height = qint32(ReadLE(bytes, kFileHeader + 8, 4));
         bitCount = ReadLE(bytes, kFileHeader + 14, 2);
         compression = ReadLE(bytes, kFileHeader + 16, 4);
-        imageSize = ReadLE(bytes, kFileHeader + 20, 4);
     } else {
         return false;
     }
@@ -140,15 +138,13 @@ bool BmpHoldsItsPixels(const QByteArray &bytes)
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide
         || width * height > kMaxPixels)
         return false;
-    long long needed = 0;
+    // Run-length coded bitmaps are refused: the pixels a run skips are left as whatever Qt's
+    // reader found in memory, so one file would show differently from load to load.
     constexpr quint32 kRgb = 0, kBitFields = 3;
-    if (compression == kRgb || compression == kBitFields) {
-        const long long stride = (width * bitCount + 31) / 32 * 4;
-        needed = stride * height;
-    } else {
-        needed = imageSize; // run-length coded: only the stored size is known beforehand
-    }
-    return qint64(pixelsAt) + needed <= bytes.size();
+    if (compression != kRgb && compression != kBitFields)
+        return false;
+    const long long stride = (width * bitCount + 31) / 32 * 4;
+    return qint64(pixelsAt) + stride * height <= bytes.size();
 }
 
 QString NormalisedExtension(const QString &extension)
@@ -191,6 +187,17 @@ bool DecodeBmp(const QByteArray &bytes, QImage &out)
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return false;
+    // A palette shorter than its pixels' indices leaves Qt reading past the colour table when
+    // it draws or compares them; the missing entries are black.
+    if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono
+        || image.format() == QImage::Format_MonoLSB) {
+        const int entries = 1 << image.depth();
+        if (image.colorCount() < entries) {
+            QList<QRgb> table = image.colorTable();
+            table.resize(entries, qRgb(0, 0, 0));
+            image.setColorTable(table);
+        }
+    }
     out = std::move(image);
     return true;
 }

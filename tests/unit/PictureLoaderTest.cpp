@@ -176,3 +176,65 @@ TEST(PictureLoader, EveryBadFileFailsAndLeavesTheImageAsItWas)
     EXPECT_FALSE(Platform::LoadPicture(folder.path(), image)) << "a folder is no picture";
     EXPECT_EQ(image, Sentinel());
 }
+
+// An 8-bit bitmap with a palette of red and green, 4 pixels wide and one row high.
+static QByteArray PalettedBmp(quint32 compression, const QByteArray &pixels)
+{
+    auto put16 = [](QByteArray &b, int v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto put32 = [&](QByteArray &b, qint64 v) {
+        put16(b, int(v & 0xFFFF));
+        put16(b, int((v >> 16) & 0xFFFF));
+    };
+    const int paletteEntries = 2;
+    const int pixelsAt = 14 + 40 + 4 * paletteEntries;
+    QByteArray bmp("BM");
+    put32(bmp, pixelsAt + pixels.size());
+    put32(bmp, 0);
+    put32(bmp, pixelsAt);
+    put32(bmp, 40);
+    put32(bmp, 4); // width
+    put32(bmp, 1); // height
+    put16(bmp, 1);
+    put16(bmp, 8); // 8 bits a pixel
+    put32(bmp, compression);
+    put32(bmp, pixels.size());
+    put32(bmp, 2835);
+    put32(bmp, 2835);
+    put32(bmp, paletteEntries);
+    put32(bmp, 0);
+    bmp.append(QByteArray::fromHex("0000ff00"
+                                   "00ff0000")); // red, green (blue, green, red, 0)
+    return bmp + pixels;
+}
+
+// A paletted bitmap whose pixels name entries its palette lacks: those pixels are black, and
+// every look-up stays inside the colour table.
+TEST(PictureLoader, PixelsPastAShortPaletteAreBlack)
+{
+    // red, green, index 200, index 255
+    const QByteArray bmp = PalettedBmp(0, QByteArray::fromHex("0001c8ff"));
+    QImage image;
+    ASSERT_TRUE(Platform::LoadPictureData(bmp, QStringLiteral(".bmp"), image));
+    ASSERT_EQ(image.size(), QSize(4, 1));
+    EXPECT_EQ(image.colorCount(), 256);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(3, 0), qRgb(0, 0, 0));
+    QImage again;
+    ASSERT_TRUE(Platform::LoadPictureData(bmp, QStringLiteral(".bmp"), again));
+    EXPECT_EQ(again, image);
+}
+
+// Run-length coding may skip pixels, which Qt's reader then leaves undefined: such a bitmap is
+// refused, so a picture never shows differently from one load to the next.
+TEST(PictureLoader, RunLengthCodedBitmapsAreRefused)
+{
+    // Two red pixels, then the end of the bitmap: the other two are skipped.
+    const QByteArray rle8 = PalettedBmp(1, QByteArray::fromHex("02000001"));
+    const QByteArray plain = PalettedBmp(0, QByteArray::fromHex("00000000"));
+    QImage image = Sentinel();
+    EXPECT_FALSE(Platform::LoadPictureData(rle8, QStringLiteral(".bmp"), image));
+    EXPECT_EQ(image, Sentinel());
+    EXPECT_TRUE(Platform::LoadPictureData(plain, QStringLiteral(".bmp"), image));
+}
