@@ -1,5 +1,7 @@
 #include "FramePictures.h"
 
+#include "PaintHelpers.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,30 +12,6 @@ namespace {
 
 constexpr int kTitleHeight = 26;
 constexpr qreal kCornerRadius = 5.0;
-
-// Frame pieces are stored as JPEG and bitmaps, so they are opaque from the start.
-QImage Opaque(int width, int height, const QColor &fill)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    return image;
-}
-
-QLinearGradient Vertical(qreal top, qreal bottom, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(0, top, 0, bottom);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    return gradient;
-}
-
-QLinearGradient Horizontal(qreal left, qreal right, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(left, 0, right, 0);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    return gradient;
-}
 
 // The title bar's face, with the outer edge on top and a light line under it. `roundLeft` and
 // `roundRight` round that end's top corner; the window's region cuts the corner's outside.

@@ -1,5 +1,7 @@
 #include "IconPictures.h"
 
+#include "PaintHelpers.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,14 +30,6 @@ public:
         scale(image->width() / units, image->height() / units);
     }
 };
-
-QLinearGradient Vertical(qreal top, qreal bottom, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(0, top, 0, bottom);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    return gradient;
-}
 
 QPen Outline(const QColor &color, qreal width = 1.0)
 {

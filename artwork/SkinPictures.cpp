@@ -1,5 +1,7 @@
 #include "SkinPictures.h"
 
+#include "PaintHelpers.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,29 +15,6 @@ namespace {
 
 constexpr int kTitleHeight = 26;
 constexpr qreal kCornerRadius = 6.0;
-
-QImage Opaque(int width, int height, const QColor &fill)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    return image;
-}
-
-QLinearGradient Vertical(qreal top, qreal bottom, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(0, top, 0, bottom);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    return gradient;
-}
-
-QLinearGradient Horizontal(qreal left, qreal right, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(left, 0, right, 0);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    return gradient;
-}
 
 QColor WithAlpha(QColor color, int alpha)
 {
