@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "artwork/BuiltinIcons.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/ButtonedEdit.h"
 #include "platform/controls/ClassicFont.h"
@@ -9,6 +10,7 @@
 #include "platform/controls/LabeledEdit.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/OpenDialog.h"
+#include "platform/controls/PictureLoader.h"
 #include "shared/DataFormat.h"
 #include "shared/Sqlite3Wrap.h"
 #include "platform/os/WindowTraits.h"
@@ -43,16 +45,13 @@ const QString kUpgradeStatements[] = {
 // The program icon in every size the artwork draws; missing files are passed over.
 QIcon ProgramIcon()
 {
-    QIcon icon(QStringLiteral(":/artwork/cendrix.png"));
-    for (int size : {16, 24, 32, 48, 128})
-        icon.addFile(QStringLiteral(":/artwork/icons/cendrix_%1.png").arg(size), QSize(size, size));
-    return icon;
+    return Platform::LoadPngIcon(Artwork::ProgramIconResources(QStringLiteral("cendrix")));
 }
 
 QPixmap EditorImage(int index)
 {
     // Drawn by the artwork generator; a missing picture leaves the button blank.
-    return QPixmap(QStringLiteral(":/artwork/editor/%1.png").arg(index));
+    return QPixmap::fromImage(Platform::LoadPng(QStringLiteral(":/artwork/editor/%1.png").arg(index)));
 }
 
 // The first local file of a drop, without a closing "/" (a folder's own name is its name);

@@ -142,10 +142,17 @@ int Reachable(int stored, int lowest, int highest)
     return std::clamp(stored, lowest, std::max(lowest, highest));
 }
 
+// A missing picture becomes the list's blank image rather than a failure.
 QPixmap BuiltinPicture(const QString &path)
 {
-    // A missing picture becomes the list's blank image rather than a failure.
-    return QPixmap(path);
+    return QPixmap::fromImage(Platform::LoadPng(path));
+}
+
+QPixmap BuiltinBitmap(const QString &path)
+{
+    QImage image;
+    Platform::LoadPicture(path, image);
+    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -191,7 +198,7 @@ TForm1::TForm1(QWidget *parent, BarBuild build)
     settings.ButtonView = TmxButtonView::bvWindows2000;
     settings.CaptionStyle = TmxCaptionStyle::csCustomDraw;
     settings.ButtonUp.Style = TmxPictureStyle::btTileBitmap;
-    settings.ButtonUp.Bitmap = BuiltinPicture(QStringLiteral(":/artwork/header_tile.bmp"));
+    settings.ButtonUp.Bitmap = BuiltinBitmap(QStringLiteral(":/artwork/header_tile.bmp"));
     const QString classic = Platform::kClassicFontFamily;
     settings.Font = TmxFont{classic, -Platform::kClassicFontPixels, Colors::clWindow};
     settings.ButtonFont = TmxFont{classic, -Platform::kClassicFontPixels, Colors::clWindowText};
@@ -292,7 +299,7 @@ void TForm1::BuildTray()
     CoolTrayIcon1 = new Platform::TCoolTrayIcon(this);
     CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
     // The built-in icon stands until the start puts the program's own in its place.
-    CoolTrayIcon1->SetIcon(QIcon(QPixmap(QStringLiteral(":/artwork/icons/tarnelo_32.png"))));
+    CoolTrayIcon1->SetIcon(QIcon(BuiltinPicture(QStringLiteral(":/artwork/icons/tarnelo_32.png"))));
     CoolTrayIcon1->SetPopupMenu(PopupMenu1);
     connect(CoolTrayIcon1, &Platform::TCoolTrayIcon::Click, this,
             Platform::GuardedSlot(this, &TForm1::CoolTrayIcon1Click));
@@ -346,7 +353,6 @@ void TForm1::BuildFrame()
     Label1 = new TLabel(QStringLiteral("Tarnelo"), Panel5);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(kTitleTextLeft, kTitleTextTop);
-    Label1->adjustSize();
     connect(Label1, &TLabel::OnMouseDown, this, Platform::GuardedSlot(this, &TForm1::Image2MouseDown));
     connect(Label1, &TLabel::OnMouseMove, this, Platform::GuardedSlot(this, &TForm1::Image2MouseMove));
     Panel6 = panel(Panel1, "Panel6", TAlign::alRight, kTitleRightWidth, kTitleBarHeight);
@@ -558,8 +564,7 @@ void TForm1::LoadSettings()
     Query = Db->Prepare(QStringLiteral("select * from 设置;"));
     StatementGuard guard(Query);
     while (Query->Step() == SqlResult::Row) {
-        Label1->setText(Query->ColumnText(Title));
-        Label1->adjustSize();
+        Label1->SetCaption(Query->ColumnText(Title));
         SkinName = Query->ColumnText(Skin);
         const int storedHeight = Platform::StrToInt(Query->ColumnText(Height));
         resize(width(), storedHeight < LauncherDesign::kLowestHeight ? DataFormat::kDefaultFormHeight
@@ -592,10 +597,7 @@ void TForm1::LoadSettings()
 
 QIcon ProgramIcon()
 {
-    QIcon icon(QStringLiteral(":/artwork/tarnelo.png"));
-    for (int size : {16, 24, 32, 48, 128})
-        icon.addFile(QStringLiteral(":/artwork/icons/tarnelo_%1.png").arg(size), QSize(size, size));
-    return icon;
+    return Platform::LoadPngIcon(Artwork::ProgramIconResources(QStringLiteral("tarnelo")));
 }
 
 std::optional<int> BuiltinIconFor(const QString &target)

@@ -135,6 +135,21 @@ void TLabel::SetFontColor(TColor color)
     setPalette(palette);
 }
 
+void TLabel::SetCaption(const QString &caption)
+{
+    setText(caption);
+    if (testAttribute(Qt::WA_WState_Polished))
+        adjustSize();
+}
+
+bool TLabel::event(QEvent *event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish)
+        adjustSize();
+    return handled;
+}
+
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();

@@ -66,7 +66,9 @@ private:
 };
 
 // A transparent label sized to its text, in its parent's font; its mouse events carry the
-// label as sender, as the pictures' do.
+// label as sender, as the pictures' do. The size is taken when the label is first polished
+// (shown or drawn), not when it is made: measuring text loads the font database, which a
+// start would otherwise wait for before its first picture is on screen.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -76,12 +78,16 @@ public:
     TColor FontColor() const { return m_fontColor; }
     void SetFontColor(TColor color);
 
+    // The caption, the label resized to it (at once once polished, else when it is).
+    void SetCaption(const QString &caption);
+
 signals:
     void OnMouseDown(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                      int y);
     void OnMouseMove(QWidget *sender, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPixmap>
 
 #include <csetjmp>
 #include <memory>
@@ -177,9 +178,10 @@ bool DecodeBmp(const QByteArray &bytes, QImage &out)
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return false;
-    // The format is forced: the content is read as a bitmap or not at all.
+    // The format is forced: the content is read as a bitmap or not at all, by Qt's own reader.
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide
         || qint64(size.width()) * size.height() > kMaxPixels)
@@ -210,6 +212,25 @@ bool LoadPictureData(const QByteArray &bytes, const QString &extension, QImage &
     if (ext == QLatin1String("bmp"))
         return DecodeBmp(bytes, out);
     return false;
+}
+
+QImage LoadPng(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QIcon LoadPngIcon(const QStringList &paths)
+{
+    QIcon icon;
+    for (const QString &path : paths) {
+        const QImage picture = LoadPng(path);
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    return icon;
 }
 
 bool LoadPicture(const QString &path, QImage &out)

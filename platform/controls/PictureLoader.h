@@ -5,8 +5,10 @@
 // names; any failure returns false and leaves `out` as it was.
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace Platform {
 
@@ -25,5 +27,13 @@ bool LoadPictureData(const QByteArray &bytes, const QString &extension, QImage &
 // The two decoders on their own, for callers that already know the kind.
 bool DecodeJpeg(const QByteArray &bytes, QImage &out);
 bool DecodeBmp(const QByteArray &bytes, QImage &out);
+
+// A PNG file (the programs' own pictures among the resources), read by Qt's own reader alone;
+// a null image when it does not read. Qt, left to choose, first loads and asks every image
+// format plugin it has, which a start pays for before its first picture.
+QImage LoadPng(const QString &path);
+
+// An icon of the PNG files at `paths`, one picture each; files that do not read are passed over.
+QIcon LoadPngIcon(const QStringList &paths);
 
 } // namespace Platform

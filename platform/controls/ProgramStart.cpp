@@ -1,6 +1,7 @@
 #include "platform/controls/ProgramStart.h"
 
 #include "platform/controls/Application.h"
+#include "platform/controls/StartupWarmUp.h"
 #include "platform/os/SingleInstance.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int RunProgram(int &argc, char **argv, const ProgramStart &start,
     QApplication::setQuitOnLastWindowClosed(start.quitOnLastWindowClosed);
     SetApplicationTitle(start.title);
     InstallFontSubstitutions();
+    // The font database loads beside the making of the form.
+    const StartupWarmUp warmUp;
 
     const std::unique_ptr<QWidget> form = makeForm();
     form->show();

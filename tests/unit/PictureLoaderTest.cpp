@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <cstdio>
@@ -237,4 +238,67 @@ TEST(PictureLoader, RunLengthCodedBitmapsAreRefused)
     EXPECT_FALSE(Platform::LoadPictureData(rle8, QStringLiteral(".bmp"), image));
     EXPECT_EQ(image, Sentinel());
     EXPECT_TRUE(Platform::LoadPictureData(plain, QStringLiteral(".bmp"), image));
+}
+
+namespace {
+
+// Two pixels, opaque red and half-transparent blue, as an encoder wrote them (bytes, so that
+// making the file loads nothing of Qt's either).
+const QByteArray kTwoPixelPng = QByteArray::fromHex(
+    "89504e470d0a1a0a0000000d4948445200000002000000010806000000f4227f8a0000000e49444154789c63"
+    "f8cfc000420d000f7a037e77e97f970000000049454e44ae426082");
+
+// Whether one of Qt's image format plugins (gif, ico, jpeg, svg …) is loaded in this process.
+bool ImagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(PictureLoader, PngIsReadAsItIsOrNotAtAll)
+{
+    TempFolder folder;
+    Write(folder.file(QStringLiteral("two.png")), kTwoPixelPng);
+    Write(folder.file(QStringLiteral("jpeg.png")), EncodeJpeg(TwoColourPicture(8, 8)));
+    Write(folder.file(QStringLiteral("cut.png")), kTwoPixelPng.left(40));
+
+    const QImage image = Platform::LoadPng(folder.file(QStringLiteral("two.png")));
+    ASSERT_EQ(image.size(), QSize(2, 1));
+    EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(image.pixel(1, 0), qRgba(0, 0, 255, 128));
+
+    for (const char *name : {"jpeg.png", "cut.png", "missing.png"})
+        EXPECT_TRUE(Platform::LoadPng(folder.file(QLatin1String(name))).isNull()) << name;
+}
+
+// Qt, left to tell a picture's format itself, first loads every image format plugin it has,
+// which costs a start more than its pictures do; the loader's PNG and BMP reading does not.
+TEST(PictureLoader, ReadingPngAndBmpLoadsNoImagePlugin)
+{
+    if (ImagePluginLoaded())
+        GTEST_SKIP() << "an earlier test of this process has loaded them";
+    TempFolder folder;
+    const QString png = folder.file(QStringLiteral("two.png"));
+    Write(png, kTwoPixelPng);
+
+    EXPECT_FALSE(Platform::LoadPng(png).isNull());
+    QImage bitmap;
+    EXPECT_TRUE(Platform::LoadPictureData(PalettedBmp(0, QByteArray::fromHex("00010001")),
+                                          QStringLiteral(".bmp"), bitmap));
+    EXPECT_FALSE(ImagePluginLoaded());
+
+    // The check itself: Qt's own way of reading the same file does load them.
+    QImage probe;
+    EXPECT_TRUE(probe.load(png));
+    if (!ImagePluginLoaded())
+        GTEST_SKIP() << "no image format plugin installed: nothing to tell apart";
 }
