@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -227,6 +228,14 @@ TForm1::TForm1(QWidget *parent, BarBuild build)
     BuildTray();
 
     Platform::GuardedSlot(this, &TForm1::FormCreate)();
+
+    const auto watchScreen = [this](QScreen *screen) {
+        if (screen)
+            connect(screen, &QScreen::geometryChanged, this, &TForm1::SuspendWatcherWhileFree);
+        SuspendWatcherWhileFree();
+    };
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, watchScreen);
+    watchScreen(QGuiApplication::primaryScreen());
 }
 
 TForm1::~TForm1()
@@ -404,6 +413,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     AlignControls();
+    SuspendWatcherWhileFree();
 }
 
 void TForm1::FormCreate()
@@ -802,6 +812,15 @@ QString TForm1::TopParentNameAt(const QPoint &point) const
     return widget ? widget->window()->objectName() : QString();
 }
 
+void TForm1::SuspendWatcherWhileFree()
+{
+    if (!Timer1)
+        return;
+    const Docking::Place place{x(), y()};
+    const int screenWidth = Platform::PrimaryScreenRect().width();
+    Timer1->SetSuspended(Docking::ClassOf(place, width(), screenWidth) == Docking::DockClass::Undocked);
+}
+
 void TForm1::Timer1Timer()
 {
     const int screenWidth = Platform::PrimaryScreenRect().width();
@@ -966,6 +985,7 @@ void TForm1::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     m_placeConfirmed = false;
+    SuspendWatcherWhileFree();
 }
 
 void TForm1::changeEvent(QEvent *event)

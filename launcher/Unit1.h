@@ -175,6 +175,9 @@ private:
     void AlignControls();
     void LoadSettings();
     void BuildCategoryBar();
+    // Timer1's ticks do nothing while the window stands free: it is suspended there, and
+    // looked at again on every move, resize and change of the screen.
+    void SuspendWatcherWhileFree();
     void AddHeaderButtons(int index);
     void EndCategoryBarReads();
     void AddButtonIcon(const QString &target);

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 
 #include <limits>
+#include <optional>
 
 namespace Platform {
 
@@ -36,20 +37,22 @@ void TEdit::paintEvent(QPaintEvent *event)
         for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
             under.prepend(w);
         const qreal ratio = devicePixelRatioF();
-        QPainter painter(this);
+        std::optional<QPainter> painter; // none for a blink, which reaches no corner
         for (const QPoint &at : {QPoint(0, 0), QPoint(width() - kCorner, 0),
                                  QPoint(0, height() - kCorner),
                                  QPoint(width() - kCorner, height() - kCorner)}) {
             const QRect corner(at, QSize(kCorner, kCorner));
             if (!event->region().intersects(corner))
                 continue;
+            if (!painter)
+                painter.emplace(this);
             QImage behind(corner.size() * ratio, QImage::Format_ARGB32_Premultiplied);
             behind.setDevicePixelRatio(ratio);
             behind.fill(Qt::transparent);
             for (QWidget *w : under)
                 w->render(&behind, QPoint(), QRegion(QRect(mapTo(w, at), corner.size())),
                           QWidget::DrawWindowBackground);
-            painter.drawImage(at, behind);
+            painter->drawImage(at, behind);
         }
     }
     QLineEdit::paintEvent(event);

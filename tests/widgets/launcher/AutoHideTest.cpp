@@ -69,6 +69,7 @@ private slots:
     void timersAsLaidOut();
     void switchingOnARunningTimerKeepsItsPeriod();
     void freeWindowIsLeftAlone();
+    void watcherSleepsWhileTheWindowStandsFree();
     void topDockedHidesAndComesBack();
     void rightDockedIsHeldAtTheEdgeWhileThePointerIsOver();
     void rightDockedNearTheTopHidesAtTheTop();
@@ -97,6 +98,20 @@ void AutoHideTest::switchingOnARunningTimerKeepsItsPeriod()
     QCOMPARE(timer.timerId(), id);
     timer.SetEnabled(false);
     QVERIFY(!timer.isActive());
+
+    // Suspended, it keeps its switch but does not run; resumed, it runs again only if on.
+    timer.SetEnabled(true);
+    timer.SetSuspended(true);
+    QVERIFY(timer.Enabled());
+    QVERIFY(!timer.isActive());
+    timer.SetEnabled(false);
+    timer.SetSuspended(false);
+    QVERIFY(!timer.isActive());
+    timer.SetSuspended(true);
+    timer.SetEnabled(true);
+    QVERIFY(!timer.isActive());
+    timer.SetSuspended(false);
+    QVERIFY(timer.isActive());
 }
 
 void AutoHideTest::freeWindowIsLeftAlone()
@@ -108,6 +123,31 @@ void AutoHideTest::freeWindowIsLeftAlone()
     LetTimersRun();
     QCOMPARE(form.pos(), QPoint(SW - W - 20, 20));
     QVERIFY(!form.Timer2->Enabled());
+}
+
+// A free window's watcher would only find it free: it does not run there, so an idle launcher
+// is not woken ten times a second; at an edge it runs, and hides the window as ever.
+void AutoHideTest::watcherSleepsWhileTheWindowStandsFree()
+{
+    Launcher launcher;
+    TForm1 &form = *launcher.form;
+    QVERIFY(form.Timer1->Enabled());
+    QVERIFY(!form.Timer1->isActive());
+
+    form.move(300, 0); // at the top edge, the pointer away
+    QVERIFY(form.Timer1->isActive());
+    QTRY_COMPARE(form.pos(), QPoint(300, kHiddenTop));
+
+    QCursor::setPos(310, 1); // back, then dragged free again
+    QTRY_COMPARE(form.pos(), QPoint(300, 0));
+    form.move(300, 200);
+    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(form.Timer1->Enabled());
+
+    form.move(SW - W, 200); // at the right edge
+    QVERIFY(form.Timer1->isActive());
+    QCursor::setPos(kAway);
+    QTRY_COMPARE(form.pos(), QPoint(SW - 4, 200));
 }
 
 void AutoHideTest::topDockedHidesAndComesBack()
