@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark of the launcher: the time from the process start to the first paint of its
-# window, against two floors measured in the same run: a bare Qt 6 window, and a window showing
+# window, against three floors measured in the same run: a bare Qt 6 window; a window showing
 # one line of Chinese text in "宋体", substituted as the launcher substitutes it (fontconfig and
-# the font database are paid by any window that shows text, about half of the launcher's start).
+# the font database are paid by any window that shows text, about half of the launcher's start);
+# and that window with an icon put in the notification area first, as the launcher does (the
+# tray here is tint2, which docks the icon while the window is being made).
 # The launcher runs on the shipped data.db (with its stored skin applied, and once more without
 # the skins folder) and on generated ones of 100 categories with 50 and with 100 entries each;
 # also the peak memory (RSS).
@@ -36,9 +38,10 @@ BASELINE=""
 if [ -n "${3:-}" ]; then BASELINE="$(cd "$3" && pwd)" || usage; fi
 BARE="$BUILD/bench/startup/bench_bare_window"
 LABEL="$BUILD/bench/startup/bench_label_window"
+LABEL_TRAY="$BUILD/bench/startup/bench_label_tray_window"
 FIRST_PAINT="$BUILD/bench/startup/bench_tarnelo_first_paint"
 BASE_FIRST_PAINT="${BASELINE:+$BASELINE/bench/startup/bench_tarnelo_first_paint}"
-for f in "$BARE" "$LABEL" "$FIRST_PAINT" "$BUILD/dist/Tarnelo" "$BUILD/dist/data.db" $BASE_FIRST_PAINT; do
+for f in "$BARE" "$LABEL" "$LABEL_TRAY" "$FIRST_PAINT" "$BUILD/dist/Tarnelo" "$BUILD/dist/data.db" $BASE_FIRST_PAINT; do
   [ -e "$f" ] || { echo "$f is missing: build the project first (cmake --build $BUILD)" >&2; exit 1; }
 done
 
@@ -89,7 +92,7 @@ RUN=0
 watched_window() {
   case "$1" in
     "$BARE") echo bare ;;
-    "$LABEL") echo label ;;
+    "$LABEL" | "$LABEL_TRAY") echo label ;;
     *) echo Form1 ;;
   esac
 }
@@ -114,6 +117,7 @@ NAMES=() DIRS=() PROGRAMS=() AIMS=()
 add_case() { NAMES+=("$1"); DIRS+=("$2"); PROGRAMS+=("$3"); AIMS+=("$4"); }
 add_case "bare Qt window" "$APP" "$BARE" ""
 add_case "label window (宋体)" "$APP" "$LABEL" ""
+add_case "label window + tray icon" "$APP" "$LABEL_TRAY" ""
 add_case "Tarnelo, shipped data.db" "$APP" "$FIRST_PAINT" "1.05"
 add_case "Tarnelo, shipped, no skins" "$PLAIN" "$FIRST_PAINT" ""
 add_case "Tarnelo, 100 x 50 = 5,000" "$BIG" "$FIRST_PAINT" "1.2"
@@ -139,7 +143,7 @@ MEDIANS=()
 for ((c = 0; c < ${#NAMES[@]}; c++)); do
   MEDIANS+=("$(printf '%s\n' ${SAMPLES[$c]} | median | awk '{ printf "%.1f", $1 / 1000 }')")
 done
-bare_ms="${MEDIANS[0]}" label_ms="${MEDIANS[1]}"
+bare_ms="${MEDIANS[0]}" label_ms="${MEDIANS[1]}" tray_ms="${MEDIANS[2]}"
 
 # ---- peak memory --------------------------------------------------------------------------
 
@@ -183,18 +187,20 @@ fi
 
 mb() { [ "$1" = - ] && echo - || awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-rss_start=("$rss_bare" "$rss_label" "$rss_first_shipped" - "$rss_first_big" "$rss_first_huge" - - -)
-rss_run=(- - "$rss_run_shipped" - "$rss_run_big" "$rss_run_huge" - - -)
+rss_start=("$rss_bare" "$rss_label" - "$rss_first_shipped" - "$rss_first_big" "$rss_first_huge" - - -)
+rss_run=(- - - "$rss_run_shipped" - "$rss_run_big" "$rss_run_huge" - - -)
 
 printf '\nLauncher start-up, %d paired rounds, median (Xvfb + openbox, %s, load average %s)\n' \
   "$RUNS" "$(date -u +%F)" "$(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-30s %11s %8s %8s %8s %15s %13s\n' "program and data.db" "first paint" "/ bare" "/ label" \
-  "aim" "peak RSS start" "peak RSS run"
+printf '%-30s %11s %8s %8s %8s %8s %15s %13s\n' "program and data.db" "first paint" "/ bare" "/ label" \
+  "/ +tray" "aim" "peak RSS start" "peak RSS run"
 for ((c = 0; c < ${#NAMES[@]}; c++)); do
-  printf '%-30s %8s ms %8s %8s %8s %12s MB %10s MB\n' "${NAMES[c]}" "${MEDIANS[c]}" \
+  printf '%-30s %8s ms %8s %8s %8s %8s %12s MB %10s MB\n' "${NAMES[c]}" "${MEDIANS[c]}" \
     "$(ratio "${MEDIANS[c]}" "$bare_ms")" "$(ratio "${MEDIANS[c]}" "$label_ms")" \
-    "${AIMS[c]:+<= ${AIMS[c]}}" "$(mb "${rss_start[c]}")" "$(mb "${rss_run[c]}")"
+    "$(ratio "${MEDIANS[c]}" "$tray_ms")" "${AIMS[c]:+<= ${AIMS[c]}}" "$(mb "${rss_start[c]}")" \
+    "$(mb "${rss_run[c]}")"
 done
+printf '(the aims are against the label window)\n'
 printf '\nsamples (us), one line per case in the order above:\n'
 for ((c = 0; c < ${#NAMES[@]}; c++)); do
   printf '  %s\n' "${SAMPLES[$c]}"
