@@ -32,17 +32,14 @@ export E2E_DIST="$BUILD/dist" E2E_OUT="$BUILD/bench-idle-docking" E2E_PLUGINS=""
 source "$(dirname "$0")/../../tests/e2e/lib/harness.sh"
 e2e_begin
 unset QT_STYLE_OVERRIDE QT_PLUGIN_PATH
-TICK="$(getconf CLK_TCK)"
+source "$(dirname "$0")/lib.sh"
 HEIGHT="$(sql "select 窗体高 from 设置;")"
-
-run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # idle PROGRAM TITLE POINTER_X POINTER_Y [EXPECT_TOP]: starts PROGRAM in the program folder,
 # puts the pointer at POINTER_X, POINTER_Y, waits (for the window to stand at EXPECT_TOP when
 # given) and leaves RESULT as "percent-from-schedstat percent-from-ticks".
 idle() {
-  local program="$1" title="$2" px="$3" py="$4" top="${5:-}" pid ns0 ns1 t0 t1
+  local program="$1" title="$2" px="$3" py="$4" top="${5:-}" pid
   xdotool mousemove "$px" "$py"
   start_bg "$E2E_OUT/$(basename "$program").$((++E2E_RUNS)).log" \
     bash -c 'cd "$1" && exec "$2"' run "$APP" "$program"
@@ -54,12 +51,8 @@ idle() {
       log "the window did not reach top $top"
   fi
   sleep 3 # the first paints, the tray icon and the start's timers
-  ns0="$(run_ns "$pid")" t0="$(cpu_ticks "$pid")"
-  sleep "$PERIOD"
-  ns1="$(run_ns "$pid")" t1="$(cpu_ticks "$pid")"
+  RESULT="$(idle_sample "$pid" "$PERIOD")"
   stop_pid "$pid"
-  RESULT="$(awk -v n="$((ns1 - ns0))" -v t="$((t1 - t0))" -v hz="$TICK" -v s="$PERIOD" \
-    'BEGIN { printf "%.4f %.3f", 100 * n / 1e9 / s, 100 * t / hz / s }')"
 }
 
 NAMES=() FIGURES=()
@@ -81,5 +74,4 @@ for ((i = 0; i < ${#NAMES[@]}; i++)); do
   printf '%-36s %10s %% %10s %% %8s %%\n' "${NAMES[i]}" "$ns" "$ticks" \
     "$(awk -v a="$ns" -v b="$floor" 'BEGIN { printf "%+.4f", a - b }')"
 done
-printf '(one clock tick is %s %%; aims: undocked <= 0.05 %%, docked <= 0.3 %%)\n' \
-  "$(awk -v hz="$TICK" -v s="$PERIOD" 'BEGIN { printf "%.3f", 100 / hz / s }')"
+printf '(one clock tick is %s %%; aims: undocked <= 0.05 %%, docked <= 0.3 %%)\n' "$(tick_percent "$PERIOD")"

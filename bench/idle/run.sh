@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Idle CPU of the two programs and of a floor window: the processor time (utime + stime from
-# /proc/PID/stat) each uses over a quiet period once its window has shown, as a share of one
-# core. The editor idles with the focus in a text box (its cursor blinks), the launcher stands
+# Idle CPU of the two programs and of a floor window: the processor time each uses over a
+# quiet period once its window has shown, as a share of one core: the time its threads ran
+# (schedstat) and utime + stime beside it (see lib.sh). The editor idles with the focus in a text box (its cursor blinks), the launcher stands
 # undocked in the middle of the screen with the pointer away from it, and the floor is the
 # start-up benchmark's label window (one line of Chinese text in "宋体"), left open.
 #
@@ -36,26 +36,21 @@ unset QT_STYLE_OVERRIDE QT_PLUGIN_PATH
 
 # The launcher away from every edge, so that neither docking nor auto-hide runs.
 sql "update 设置 set n1='300', n2='500';"
-TICK="$(getconf CLK_TCK)"
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+source "$(dirname "$0")/lib.sh"
 
 # idle_percent PROGRAM [TITLE] [SETUP]: starts PROGRAM (a path) in the program folder, waits
 # for its window, runs SETUP (a function, given the window), lets it settle, and prints its
-# processor time over PERIOD seconds as a percentage of one core.
+# processor time over PERIOD seconds as "run-time-percent ticks-percent" of one core.
 idle_percent() {
-  local program="$1" title="${2:-}" setup="${3:-}" pid before after
+  local program="$1" title="${2:-}" setup="${3:-}" pid
   start_bg "$E2E_OUT/$(basename "$program").$((++E2E_RUNS)).log" \
     env VORNEX_BENCH_STAY=1 bash -c 'cd "$1" && exec "$2"' run "$APP" "$program"
   pid="$BG_PID"
   wait_window 30 "$pid" "$title"
   [ -z "$setup" ] || "$setup" "$WID"
   sleep 3 # the first paints, the tray icon and the start's timers
-  before="$(cpu_ticks "$pid")"
-  sleep "$PERIOD"
-  after="$(cpu_ticks "$pid")"
+  idle_sample "$pid" "$PERIOD"
   stop_pid "$pid"
-  awk -v t="$((after - before))" -v hz="$TICK" -v s="$PERIOD" 'BEGIN { printf "%.3f", 100 * t / hz / s }'
 }
 
 # The editor's first box takes the focus from a click, as a user's would.
@@ -72,7 +67,7 @@ pointer_away() {
 }
 
 NAMES=() FIGURES=()
-measure() { NAMES+=("$1"); FIGURES+=("$(idle_percent "${@:2}")"); log "$1: ${FIGURES[-1]} %"; }
+measure() { NAMES+=("$1"); FIGURES+=("$(idle_percent "${@:2}")"); log "$1: ${FIGURES[-1]}"; }
 measure "label window (宋体)" "$LABEL" label
 measure "Tarnelo, undocked" "$APP/Tarnelo" Vornex pointer_away
 measure "Cendrix, focus in a text box" "$APP/Cendrix" Cendrix focus_first_box
@@ -81,10 +76,11 @@ if [ -n "$BASELINE" ]; then
   measure "baseline Cendrix, focus in a box" "$BASELINE/dist/Cendrix" Cendrix focus_first_box
 fi
 
-printf '\nIdle CPU over %d s each, %% of one core (utime + stime; Xvfb + openbox + tint2, %s, load average %s)\n' \
+printf '\nIdle CPU over %d s each, %% of one core (Xvfb + openbox + tint2, %s, load average %s)\n' \
   "$PERIOD" "$(date -u +%F)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-36s %12s %12s\n' "" "run time" "ticks"
 for ((i = 0; i < ${#NAMES[@]}; i++)); do
-  printf '%-36s %8s %%\n' "${NAMES[i]}" "${FIGURES[i]}"
+  read -r ns ticks <<<"${FIGURES[i]}"
+  printf '%-36s %10s %% %10s %%\n' "${NAMES[i]}" "$ns" "$ticks"
 done
-printf '(one clock tick is %s %%; aims: Cendrix <= 0.1 %%, Tarnelo <= 0.05 %%)\n' \
-  "$(awk -v hz="$TICK" -v s="$PERIOD" 'BEGIN { printf "%.3f", 100 / hz / s }')"
+printf '(one clock tick is %s %%; aims: Cendrix <= 0.1 %%, Tarnelo <= 0.05 %%)\n' "$(tick_percent "$PERIOD")"
