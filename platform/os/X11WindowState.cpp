@@ -9,9 +9,14 @@
 
 #include <xcb/xcb.h>
 
+#include <QByteArray>
+#include <QHash>
+
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -23,12 +28,45 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom stands for its name as long as the server runs: each name is asked for once in the
+// program's life, and the names one step needs are asked for together, in one round trip.
+template <size_t N>
+std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *c, const char *const (&names)[N])
+{
+    static QHash<QByteArray, xcb_atom_t> known;
+    std::array<xcb_atom_t, N> atoms{};
+    std::array<std::optional<xcb_intern_atom_cookie_t>, N> asked;
+    for (size_t i = 0; i < N; ++i) {
+        const auto it = known.constFind(QByteArray(names[i]));
+        if (it != known.constEnd())
+            atoms[i] = *it;
+        else
+            asked[i] = xcb_intern_atom(c, 0, uint16_t(strlen(names[i])), names[i]);
+    }
+    for (size_t i = 0; i < N; ++i) {
+        if (!asked[i])
+            continue;
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(c, *asked[i], nullptr), &free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        if (reply)
+            known.insert(QByteArray(names[i]), atoms[i]);
+    }
+    return atoms;
+}
+
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
-    const auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(c, cookie, nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const char *const names[] = {name};
+    return internAtoms(c, names)[0];
+}
+
+// _NET_WM_STATE and the two skip states, in that order.
+std::array<xcb_atom_t, 3> skipStateAtoms(xcb_connection_t *c)
+{
+    static const char *const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                        "_NET_WM_STATE_SKIP_PAGER"};
+    return internAtoms(c, names);
 }
 
 // Adds `wanted` to the window's _NET_WM_STATE property, keeping the atoms already there.
@@ -56,16 +94,16 @@ void addStatesToProperty(xcb_connection_t *c, xcb_window_t id, xcb_atom_t state,
 // client message).
 void sendSkipStates(xcb_connection_t *c, xcb_window_t id, uint32_t action)
 {
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const auto atoms = skipStateAtoms(c);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_client_message_event_t event = {};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = id;
-    event.type = state;
+    event.type = atoms[0];
     event.data.data32[0] = action;
-    event.data.data32[1] = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-    event.data.data32[2] = internAtom(c, "_NET_WM_STATE_SKIP_PAGER");
+    event.data.data32[1] = atoms[1];
+    event.data.data32[2] = atoms[2];
     event.data.data32[3] = 1;
     xcb_send_event(c, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -100,10 +138,8 @@ void KeepOffTaskbar(QWidget *window)
     }
 
     // An unmapped window carries the state in its property.
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    addStatesToProperty(c, id, state, wanted);
+    const auto atoms = skipStateAtoms(c);
+    addStatesToProperty(c, id, atoms[0], {atoms[1], atoms[2]});
 }
 
 void ShowOnTaskbar(QWidget *window)
@@ -151,9 +187,7 @@ void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show)
         show();
         return;
     }
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    const auto atoms = skipStateAtoms(c);
     // Qt 6.4 writes _NET_WM_STATE afresh as it maps the window; a taskbar that sees the
     // window without the skip state gives it a button and keeps it. With the server held,
     // the window manager reads the state only after it has gone back on.
@@ -162,7 +196,7 @@ void ShowKeptOffTaskbar(QWidget *window, const std::function<void()> &show)
     show();
     // The id only now: a change of the stay-on-top flag makes Qt create the window anew here.
     const auto id = xcb_window_t(window->windowHandle()->winId());
-    addStatesToProperty(c, id, state, wanted);
+    addStatesToProperty(c, id, atoms[0], {atoms[1], atoms[2]});
     xcb_ungrab_server(c);
     xcb_flush(c);
 }
