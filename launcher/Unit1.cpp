@@ -229,9 +229,11 @@ TForm1::TForm1(QWidget *parent, BarBuild build)
 
     Platform::GuardedSlot(this, &TForm1::FormCreate)();
 
+    // The watcher's test of a free window reads the primary screen's width.
     const auto watchScreen = [this](QScreen *screen) {
         if (screen)
-            connect(screen, &QScreen::geometryChanged, this, &TForm1::SuspendWatcherWhileFree);
+            connect(screen, &QScreen::geometryChanged, this,
+                    Platform::GuardedSlot(this, &TForm1::SuspendWatcherWhileFree));
         SuspendWatcherWhileFree();
     };
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, watchScreen);
