@@ -64,6 +64,9 @@ constexpr int kDesignHeight = 673;
 constexpr int kDesignLeft = 1600;
 constexpr int kDesignTop = 132;
 constexpr int kAutoHideIntervalMs = 100;
+// What X11 can place and size: 16 bits signed.
+constexpr int kX11Lowest = -32768;
+constexpr int kX11Highest = 32767;
 
 // Everything the unit holds belongs to one form; a new form starts from nothing (the tests
 // build several in one process).
@@ -136,11 +139,17 @@ void LoadBuiltinBitmap(TBitmap *bitmap, const QString &path)
 // negative top of a bar hidden at the edge among them.
 int Reachable(int stored, int lowest, int highest)
 {
-    constexpr int kX11Lowest = -32768;
-    constexpr int kX11Highest = 32767;
     if (stored >= kX11Lowest && stored <= kX11Highest)
         return stored;
     return std::clamp(stored, lowest, std::max(lowest, highest));
+}
+
+// A stored height that leaves no room for the frame, or that X11 cannot make, gives the
+// default.
+int UsableHeight(int stored)
+{
+    return stored < LauncherDesign::kLowestHeight || stored > kX11Highest ? DataFormat::kDefaultFormHeight
+                                                                          : stored;
 }
 
 // A missing picture becomes the list's blank image rather than a failure.
@@ -169,8 +178,9 @@ TForm1::TForm1(QWidget *parent, BarBuild build)
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vornex"));
-    setFixedWidth(kFormWidth);
-    resize(kFormWidth, kDesignHeight);
+    // The height is the stored one alone: fixed size hints leave the window manager no
+    // resize and no maximise to offer.
+    setFixedSize(kFormWidth, kDesignHeight);
     Platform::InstallScreenSnap(this);
     move(kDesignLeft, kDesignTop);
 
@@ -415,7 +425,22 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     AlignControls();
+    // A window manager that resizes the window all the same gets an outline of the new size;
+    // before the start has made one, there is none to follow.
+    if (!WindowRgn.bounds().isEmpty())
+        MakeWindowRegion();
     SuspendWatcherWhileFree();
+}
+
+void TForm1::MakeWindowRegion()
+{
+    // The top corners rounded; the bottom ones stay square, as the region reaches five pixels
+    // below the window.
+    using namespace LauncherDesign;
+    WindowRgn = Platform::CreateRoundRectRgn(0, 0, width() + kRegionExtraRight,
+                                             height() + kRegionExtraBottom, kRegionCorner,
+                                             kRegionCorner);
+    setMask(WindowRgn.toRegion());
 }
 
 void TForm1::FormCreate()
@@ -427,13 +452,8 @@ void TForm1::FormCreate()
     // 1. Database and settings row.
     LoadSettings();
 
-    // 2. Window region: the top corners rounded; the bottom ones stay square, as the region
-    //    reaches five pixels below the window.
-    using namespace LauncherDesign;
-    WindowRgn = Platform::CreateRoundRectRgn(0, 0, width() + kRegionExtraRight,
-                                             height() + kRegionExtraBottom, kRegionCorner,
-                                             kRegionCorner);
-    setMask(WindowRgn.toRegion());
+    // 2. Window region.
+    MakeWindowRegion();
 
     // 3. Skin: whatever goes wrong in it, the categories still come.
     try {
@@ -578,9 +598,7 @@ void TForm1::LoadSettings()
     while (Query->Step() == SqlResult::Row) {
         Label1->SetCaption(Query->ColumnText(Title));
         SkinName = Query->ColumnText(Skin);
-        const int storedHeight = Platform::StrToInt(Query->ColumnText(Height));
-        resize(width(), storedHeight < LauncherDesign::kLowestHeight ? DataFormat::kDefaultFormHeight
-                                                                     : storedHeight);
+        setFixedHeight(UsableHeight(Platform::StrToInt(Query->ColumnText(Height))));
         AlignControls();
 
         const QString savedTop = Query->ColumnText(SavedTop);

@@ -173,6 +173,8 @@ private:
     void HideToTray();
     void BuildFrame();
     void AlignControls();
+    // The rounded outline, made for the window's size now.
+    void MakeWindowRegion();
     void LoadSettings();
     void BuildCategoryBar();
     // Timer1's ticks do nothing while the window stands free: it is suspended there, and

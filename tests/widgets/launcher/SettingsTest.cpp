@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -64,6 +65,8 @@ private slots:
     void startPositionPassesThroughTheScreenSnap();
     void region_data();
     void region();
+    void outlineAndFrameFollowAResize_data();
+    void outlineAndFrameFollowAResize();
     void menuItems();
     void rightClickAnywhereOpensTheMenu();
     void noMenuWhenTurnedOff();
@@ -162,15 +165,18 @@ void SettingsTest::settingsRow_data()
         << QList<QVariant>{"T", "", "高", "", "", one, one, one, one, one, one}
         << "T" << 673 << QPoint(1600, 132) << true << false << false
         << "''高'' is not a valid integer value." << false;
-    // A height with no room for the frame and one header would map no visible window.
-    for (const char *tooLow : {"0", "-5", "59", "-2147483648"}) {
-        QTest::addRow("height %s: the default height", tooLow)
-            << QList<QVariant>{"T", "", tooLow, "", "", "0", "0", one, one, one, one}
+    // A height with no room for the frame and one header would map no visible window; one that
+    // X11 cannot make (16 bits signed) would stand off the screen.
+    for (const char *unusable : {"0", "-5", "59", "-2147483648", "32768", "70000", "2147483647"}) {
+        QTest::addRow("height %s: the default height", unusable)
+            << QList<QVariant>{"T", "", unusable, "", "", "0", "0", one, one, one, one}
             << "T" << 639 << QPoint(606, 20) << true << false << false << "" << true;
     }
-    QTest::newRow("height 60 stands")
-        << QList<QVariant>{"T", "", "60", "", "", "0", "0", one, one, one, one}
-        << "T" << 60 << QPoint(606, 20) << true << false << false << "" << true;
+    for (const int usable : {60, 32767}) {
+        QTest::addRow("height %d stands", usable)
+            << QList<QVariant>{"T", "", QString::number(usable), "", "", "0", "0", one, one, one, one}
+            << "T" << usable << QPoint(606, 20) << true << false << false << "" << true;
+    }
     // A place X11 cannot reach comes onto the screen; one it can reach stays, however far off.
     QTest::newRow("position beyond 16 bits: onto the screen")
         << QList<QVariant>{"T", "", "300", "2147483647", "-2147483648", "0", "0", one, one, one, one}
@@ -209,6 +215,9 @@ void SettingsTest::settingsRow()
     QCOMPARE(boxes.texts(), error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(form.Label1->text(), title);
     QCOMPARE(form.height(), height);
+    // The window offers no resize: its size hints hold it at that height.
+    QCOMPARE(form.minimumHeight(), height);
+    QCOMPARE(form.maximumHeight(), height);
     QCOMPARE(form.pos(), pos);
     QCOMPARE(form.PopupMenu() != nullptr, menu);
     QCOMPARE(form.N5->isChecked(), onTop);
@@ -480,6 +489,34 @@ void SettingsTest::region()
     QVERIFY(mask.contains(QPoint(87, 0)));
     QVERIFY(mask.contains(QPoint(0, form.height() - 1)));   // bottom corners square
     QVERIFY(mask.contains(QPoint(173, form.height() - 1)));
+}
+
+// A window manager that resizes the window against its size hints: the outline and the frame
+// take the new size.
+void SettingsTest::outlineAndFrameFollowAResize_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("smaller") << 489;
+    QTest::newRow("larger") << 839;
+}
+
+void SettingsTest::outlineAndFrameFollowAResize()
+{
+    QFETCH(int, height);
+    Fixture fixture;
+    fixture.AddSettings("639", "", "", "0", "0", "1");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.windowHandle()->resize(174, height);
+    QTRY_COMPARE(form.height(), height);
+
+    using namespace LauncherDesign;
+    QCOMPARE(WindowRgn.bounds(), QRect(0, 0, 174 + kRegionExtraRight, height + kRegionExtraBottom));
+    QCOMPARE(form.mask(), WindowRgn.toRegion());
+    QVERIFY(form.mask().contains(QPoint(0, height - 1)));
+    QCOMPARE(form.Panel2->geometry(), QRect(0, height - kBottomEdgeHeight, 174, kBottomEdgeHeight));
+    QCOMPARE(form.Panel11->height(), height - kFrameDown);
 }
 
 void SettingsTest::menuItems()
