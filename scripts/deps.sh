@@ -7,7 +7,7 @@ build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6open
             libsqlite3-dev libjpeg-dev libxcb1-dev libgtest-dev libbenchmark-dev sqlite3
             libx11-dev libxfixes-dev fonts-wqy-microhei adwaita-icon-theme xdg-utils libqt6svg6)
 test_pkgs=(xvfb xauth openbox tint2 xdotool x11-utils imagemagick procps time
-           clang-14 libclang-rt-14-dev desktop-file-utils python3-gi gir1.2-glib-2.0)
+           clang-14 libclang-rt-14-dev desktop-file-utils python3-gi gir1.2-glib-2.0 dbus-daemon)
 
 want=("${build_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then want+=("${test_pkgs[@]}"); fi

@@ -1,6 +1,7 @@
 #include "platform/controls/CoolTrayIcon.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -24,6 +25,7 @@ std::function<bool()> &AvailabilityProbe()
 TCoolTrayIcon::TCoolTrayIcon(QWidget *owner) : QObject(owner), m_owner(owner)
 {
     m_clickWait.setSingleShot(true);
+    m_doubleClickCounted.setSingleShot(true);
     connect(&m_clickWait, &QTimer::timeout, this, &TCoolTrayIcon::ClickWaitEnded);
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TCoolTrayIcon::Activated);
 }
@@ -110,14 +112,34 @@ void TCoolTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
-        // Every press starts the wait afresh; a click comes only when it runs out.
+        if (m_clickWait.isActive()) {
+            // The second activation within the double-click time is the double-click: a
+            // StatusNotifierItem host reports each click as an activation and never a
+            // double-click. A tray that also reports the double-click of this press has it
+            // dropped, so it counts once.
+            m_clickWait.stop();
+            m_doubleClickCounted.start(QApplication::doubleClickInterval());
+            emit DblClick();
+            break;
+        }
+        // Every other press starts the wait afresh; a click comes only when it runs out.
         StopWaitingForRelease();
+        m_doubleClickCounted.stop();
         m_clickWait.start(QApplication::doubleClickInterval());
         break;
     case QSystemTrayIcon::DoubleClick:
         m_clickWait.stop();
         StopWaitingForRelease();
-        emit DblClick();
+        if (m_doubleClickCounted.isActive())
+            m_doubleClickCounted.stop();
+        else
+            emit DblClick();
+        break;
+    case QSystemTrayIcon::Context:
+        // An XEmbed tray's icon has popped the menu on the press already; a StatusNotifierItem
+        // host that asks for the menu leaves it to the program.
+        if (m_menu && !m_menu->isVisible())
+            m_menu->popup(QCursor::pos());
         break;
     default:
         break;

@@ -3,8 +3,10 @@
 // The notification-area icon of the launcher, on QSystemTrayIcon: an icon, a hint shown as
 // its tooltip, a menu that pops on the right button, and the design's click timing: a single
 // left click fires Click once the double-click time has passed without a second click (or, if
-// the button is still held then, at its release); a double-click fires DblClick and drops the
-// pending click. It also shows and hides its owner, the main form.
+// the button is still held then, at its release); a double-click fires DblClick once and drops
+// the pending click. A double-click is the tray's own report of one (XEmbed) or a second
+// activation within the double-click time (StatusNotifierItem, which reports no double-click).
+// It also shows and hides its owner, the main form.
 
 #include <QIcon>
 #include <QObject>
@@ -72,6 +74,9 @@ private:
     QSystemTrayIcon m_icon;
     QPointer<QMenu> m_menu;
     QTimer m_clickWait;
+    // Runs from a double-click made of two activations, for the double-click time: a tray
+    // report of the same double-click then is not counted again.
+    QTimer m_doubleClickCounted;
     bool m_waitingForRelease = false;
 };
 

@@ -77,7 +77,10 @@ private slots:
     void trayAsLaidOut();
     void singleClickPopsTheMenuAfterTheDoubleClickTime();
     void heldButtonPopsTheMenuAtItsRelease();
-    void doubleClickShowsAndOpensNoMenu();
+    void doubleClickShowsOnceAndOpensNoMenu_data();
+    void doubleClickShowsOnceAndOpensNoMenu();
+    void contextOpensTheMenuOnceAtOnce_data();
+    void contextOpensTheMenuOnceAtOnce();
     void hideAndShowFromTheMenu();
     void minimiseButtonHidesToTheTray();
     void showAppliesItsRulesToAVisibleWindow();
@@ -138,19 +141,80 @@ void TrayTest::heldButtonPopsTheMenuAtItsRelease()
     form.PopupMenu1->close();
 }
 
-void TrayTest::doubleClickShowsAndOpensNoMenu()
+// What the notification area reports, one letter a report: T an activation (Trigger), D a
+// double-click, and "." the double-click time passing. An XEmbed tray reports a double-click
+// as T then D; a StatusNotifierItem host reports each click as T alone.
+void TrayTest::doubleClickShowsOnceAndOpensNoMenu_data()
 {
+    QTest::addColumn<QString>("reports");
+    QTest::addColumn<int>("doubleClicks");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("XEmbed double-click") << "TD" << 1 << 0;
+    QTest::newRow("XEmbed double-click with both presses reported") << "TTD" << 1 << 0;
+    QTest::newRow("StatusNotifierItem double-click") << "TT" << 1 << 0;
+    QTest::newRow("XEmbed triple click") << "TDT" << 1 << 1;
+    QTest::newRow("StatusNotifierItem triple click") << "TTT" << 1 << 1;
+    QTest::newRow("two clicks apart") << "T.T" << 0 << 2;
+    QTest::newRow("two double-clicks apart") << "TT.TT" << 2 << 0;
+}
+
+void TrayTest::doubleClickShowsOnceAndOpensNoMenu()
+{
+    QFETCH(QString, reports);
+    QFETCH(int, doubleClicks);
+    QFETCH(int, clicks);
     Launcher launcher;
     TForm1 &form = *launcher.form;
     form.N2Click();
     QVERIFY(!form.isVisible());
-    QSignalSpy clicks(form.CoolTrayIcon1, &Platform::TCoolTrayIcon::Click);
+    QSignalSpy clickSpy(form.CoolTrayIcon1, &Platform::TCoolTrayIcon::Click);
+    QSignalSpy doubleClickSpy(form.CoolTrayIcon1, &Platform::TCoolTrayIcon::DblClick);
 
-    form.CoolTrayIcon1->Activated(QSystemTrayIcon::Trigger);
-    form.CoolTrayIcon1->Activated(QSystemTrayIcon::DoubleClick);
-    QVERIFY(form.isVisible());
-    QVERIFY(!form.Timer1->Enabled()); // it ran the show
+    for (const QChar report : reports) {
+        if (report == QLatin1Char('.')) {
+            PastTheDoubleClickTime();
+            form.PopupMenu1->close();
+        } else {
+            form.CoolTrayIcon1->Activated(report == QLatin1Char('T') ? QSystemTrayIcon::Trigger
+                                                                     : QSystemTrayIcon::DoubleClick);
+        }
+    }
+    QCOMPARE(doubleClickSpy.count(), doubleClicks);
+    QCOMPARE(form.isVisible(), doubleClicks > 0);
+    if (doubleClicks > 0)
+        QVERIFY(!form.Timer1->Enabled()); // it ran the show
+    PastTheDoubleClickTime();
+    QCOMPARE(clickSpy.count(), clicks);
+    QCOMPARE(doubleClickSpy.count(), doubleClicks);
+    QCOMPARE(form.PopupMenu1->isVisible(), clicks > 0);
+    form.PopupMenu1->close();
+}
+
+// The menu on the right button: an XEmbed tray's icon pops it on the press and then reports
+// Context; a StatusNotifierItem host's request comes as Context alone. Either way one menu,
+// at once, where it first opened.
+void TrayTest::contextOpensTheMenuOnceAtOnce_data()
+{
+    QTest::addColumn<bool>("poppedByTheTray");
+    QTest::newRow("asked by a StatusNotifierItem host") << false;
+    QTest::newRow("popped by the XEmbed icon") << true;
+}
+
+void TrayTest::contextOpensTheMenuOnceAtOnce()
+{
+    QFETCH(bool, poppedByTheTray);
+    Launcher launcher;
+    TForm1 &form = *launcher.form;
+    QSignalSpy clicks(form.CoolTrayIcon1, &Platform::TCoolTrayIcon::Click);
+    QCursor::setPos(600, 650);
+    const QPoint at = poppedByTheTray ? QPoint(300, 400) : QPoint(600, 650);
+    if (poppedByTheTray)
+        form.PopupMenu1->popup(at);
+    form.CoolTrayIcon1->Activated(QSystemTrayIcon::Context);
+    QVERIFY(form.PopupMenu1->isVisible());
+    QCOMPARE(form.PopupMenu1->pos(), at);
     QVERIFY(!form.CoolTrayIcon1->ClickPending());
+    form.PopupMenu1->close();
     PastTheDoubleClickTime();
     QCOMPARE(clicks.count(), 0);
     QVERIFY(!form.PopupMenu1->isVisible());
