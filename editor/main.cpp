@@ -366,7 +366,9 @@ QString TForm1::SelectedCategory() const
 
 void TForm1::InTransaction(const std::function<void()> &statements)
 {
-    Connection().Execute(QStringLiteral("BEGIN;"));
+    // The write lock is taken first, where SQLite waits out another process's lock: once a
+    // deferred transaction has read, its first write fails at once on such a lock.
+    Connection().Execute(QStringLiteral("BEGIN IMMEDIATE;"));
     try {
         statements();
         Connection().Execute(QStringLiteral("COMMIT;"));

@@ -593,36 +593,73 @@ void TForm1::LoadSettings()
     using namespace DataFormat::Settings;
     Db = new TSQLite3Database();
     Db->Open(DataFormat::kDatabaseFile, SqlOpen::Default);
-    Query = Db->Prepare(QStringLiteral("select * from 设置;"));
-    StatementGuard guard(Query);
-    while (Query->Step() == SqlResult::Row) {
-        Label1->SetCaption(Query->ColumnText(Title));
-        SkinName = Query->ColumnText(Skin);
-        setFixedHeight(UsableHeight(Platform::StrToInt(Query->ColumnText(Height))));
+    // Every row is read before any is applied: SQLite never waits out another process's lock
+    // for a write of a connection whose read is still open, it fails at once.
+    std::vector<QStringList> rows;
+    {
+        Query = Db->Prepare(QStringLiteral("select * from 设置;"));
+        StatementGuard guard(Query);
+        while (Query->Step() == SqlResult::Row) {
+            QStringList row;
+            for (int column = 0; column < ColumnCount; ++column)
+                row << Query->ColumnText(column);
+            rows.push_back(row);
+        }
+    }
+
+    // What every row holds of each switch, so the start sends no write that changes nothing.
+    m_startSwitches.emplace();
+    for (const int column : {StayOnTop, SavePosition}) {
+        const auto differs = [&](const QStringList &row) { return row[column] != rows.front()[column]; };
+        if (!rows.empty() && std::none_of(rows.begin(), rows.end(), differs))
+            m_startSwitches->insert(column, rows.front()[column]);
+    }
+    struct EndStart
+    {
+        TForm1 *form;
+        ~EndStart() { form->m_startSwitches.reset(); }
+    } endStart{this};
+
+    for (const QStringList &row : rows) {
+        Label1->SetCaption(row[Title]);
+        SkinName = row[Skin];
+        setFixedHeight(UsableHeight(Platform::StrToInt(row[Height])));
         AlignControls();
 
-        const QString savedTop = Query->ColumnText(SavedTop);
+        const QString &savedTop = row[SavedTop];
         if (!savedTop.isEmpty()) {
             const QRect screen = Platform::PrimaryScreenRect();
             move(x(), Reachable(Platform::StrToInt(savedTop), screen.top(), screen.bottom() + 1 - height()));
-            move(Reachable(Platform::StrToInt(Query->ColumnText(SavedLeft)), screen.left(),
-                           screen.right() + 1 - width()),
+            move(Reachable(Platform::StrToInt(row[SavedLeft]), screen.left(), screen.right() + 1 - width()),
                  y());
         } else {
             move(x(), LauncherDesign::kDefaultMargin);
             move(Platform::PrimaryScreenRect().width() - width() - LauncherDesign::kDefaultMargin, y());
         }
 
-        if (!DataFormat::IsFlagOn(Query->ColumnText(RightMenu))) {
+        if (!DataFormat::IsFlagOn(row[RightMenu])) {
             m_popupMenu = nullptr;
         } else {
-            // Both items are unchecked here, so each call turns its switch on and stores it.
-            if (DataFormat::IsFlagOn(Query->ColumnText(StayOnTop)))
-                N5Click();
-            if (DataFormat::IsFlagOn(Query->ColumnText(SavePosition)))
-                N3Click();
+            // Both items are unchecked here, so each call turns its switch on and stores it. A
+            // write that fails (a read-only or locked data.db) shows its box and the start goes
+            // on: the switch is on for this run all the same.
+            if (DataFormat::IsFlagOn(row[StayOnTop]))
+                Platform::Guarded([this] { N5Click(); });
+            if (DataFormat::IsFlagOn(row[SavePosition]))
+                Platform::Guarded([this] { N3Click(); });
         }
     }
+}
+
+void TForm1::StoreSwitch(int column, bool on)
+{
+    const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
+    if (m_startSwitches && m_startSwitches->value(column) == value)
+        return;
+    const QString name = column == DataFormat::Settings::StayOnTop ? QStringLiteral("n3") : QStringLiteral("n4");
+    ExecuteFixed(QStringLiteral("update 设置 set %1=%2;").arg(name, value));
+    if (m_startSwitches)
+        m_startSwitches->insert(column, value);
 }
 
 QIcon ProgramIcon()
@@ -938,11 +975,11 @@ void TForm1::N5Click()
     if (N5->isChecked()) {
         N5->setChecked(false);
         Platform::SetStayOnTop(this, false);
-        ExecuteFixed(QStringLiteral("update 设置 set n3=0;"));
+        StoreSwitch(DataFormat::Settings::StayOnTop, false);
     } else {
         Platform::SetStayOnTop(this, true);
         N5->setChecked(true);
-        ExecuteFixed(QStringLiteral("update 设置 set n3=1;"));
+        StoreSwitch(DataFormat::Settings::StayOnTop, true);
     }
 }
 
@@ -950,10 +987,10 @@ void TForm1::N3Click()
 {
     if (N3->isChecked()) {
         N3->setChecked(false);
-        ExecuteFixed(QStringLiteral("update 设置 set n4=0;"));
+        StoreSwitch(DataFormat::Settings::SavePosition, false);
     } else {
         N3->setChecked(true);
-        ExecuteFixed(QStringLiteral("update 设置 set n4=1;"));
+        StoreSwitch(DataFormat::Settings::SavePosition, true);
     }
 }
 
@@ -971,13 +1008,16 @@ void TForm1::FormClose()
 {
     // A failing save (a read-only or locked data.db) shows its box and the close goes on: the
     // place is all that is lost, where refusing would leave a launcher nothing but kill ends.
+    // The buttons still to come go first: their open read would keep the save from waiting
+    // out another process's lock.
+    if (std::exchange(m_pendingHeader, -1) >= 0)
+        EndCategoryBarReads();
     if (N3->isChecked()) {
         Platform::Guarded([this] {
             ExecuteFixed(QStringLiteral("Update 设置 set n1='") + QString::number(y())
                          + QStringLiteral("' ,n2='") + QString::number(x()) + QStringLiteral("' ;"));
         });
     }
-    m_pendingHeader = -1; // the buttons still to come need the connection
     m_entryCount = nullptr;
     delete Db; // frees Query, SubQuery and the count with it
     Db = nullptr;

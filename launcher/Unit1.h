@@ -4,6 +4,7 @@
 // entries of "data.db"; a click on a button opens the entry through the shell.
 
 #include <QDir>
+#include <QHash>
 #include <QIcon>
 #include <QMetaType>
 #include <QString>
@@ -176,6 +177,8 @@ private:
     // The rounded outline, made for the window's size now.
     void MakeWindowRegion();
     void LoadSettings();
+    // Stores a switch (DataFormat::Settings::StayOnTop or SavePosition) in every settings row.
+    void StoreSwitch(int column, bool on);
     void BuildCategoryBar();
     // Timer1's ticks do nothing while the window stands free: it is suspended there, and
     // looked at again on every move, resize and change of the screen.
@@ -199,6 +202,10 @@ private:
     int m_pendingHeader = -1;                 // first header whose buttons are still to come
     TSQLite3Statement *m_entryCount = nullptr; // a category's count, prepared once per build
     QDir m_targetFolder;                      // where relative targets are, read once per build
+    // While the start applies the settings rows: per switch column, the value every row holds
+    // (none where they differ). A write of that value is not sent, so a read-only data.db
+    // whose switches are stored starts without a box.
+    std::optional<QHash<int, QString>> m_startSwitches;
 };
 
 // The launcher's own icon, in every size the artwork draws.

@@ -55,7 +55,7 @@ private slots:
     void settingsRow();
     void olderLayoutReadsMissingColumnsAsEmpty();
     void severalRowsToggleEachTime();
-    void startWritesTheSwitchesItTurnsOn();
+    void startSendsNoSwitchWriteTheRowHoldsAlready();
     void switchesToggleAndStore();
     void failingSwitchWriteKeepsTheMark();
     void closeSavesThePosition();
@@ -254,7 +254,8 @@ void SettingsTest::olderLayoutReadsMissingColumnsAsEmpty()
 }
 
 // Each row is applied in turn: the last one's values stand, a row with n5 off removes the menu
-// for good, and every row with n3 (n4) on toggles its switch once more, writing each time.
+// for good, and every row with n3 (n4) on toggles its switch once more, writing each value
+// that not every row holds already.
 void SettingsTest::severalRowsToggleEachTime()
 {
     Fixture fixture;
@@ -276,12 +277,12 @@ void SettingsTest::severalRowsToggleEachTime()
     QVERIFY(!form.N5->isChecked());
     QVERIFY(!form.N3->isChecked());
     QVERIFY(!Platform::IsStayOnTop(&form));
-    // Every UPDATE writes all three rows.
-    QCOMPARE(fixture.Log(), QStringList({"n3=1", "n3=1", "n3=1", "n4=1", "n4=1", "n4=1",
-                                         "n3=0", "n3=0", "n3=0", "n4=0", "n4=0", "n4=0"}));
+    // Every row holds n3=1 already; every UPDATE sent writes all three rows.
+    QCOMPARE(fixture.Log(), QStringList({"n4=1", "n4=1", "n4=1", "n3=0", "n3=0", "n3=0",
+                                         "n4=0", "n4=0", "n4=0"}));
 }
 
-void SettingsTest::startWritesTheSwitchesItTurnsOn()
+void SettingsTest::startSendsNoSwitchWriteTheRowHoldsAlready()
 {
     Fixture fixture;
     fixture.AddSettings("639", "", "", "1", "1", "1");
@@ -290,8 +291,8 @@ void SettingsTest::startWritesTheSwitchesItTurnsOn()
     QVERIFY(form.N5->isChecked());
     QVERIFY(form.N3->isChecked());
     QVERIFY(Platform::IsStayOnTop(&form));
-    // Written although the stored values were 1 already.
-    QCOMPARE(fixture.Log(), QStringList({"n3=1", "n4=1"}));
+    // Both are stored as 1 already: nothing is written.
+    QCOMPARE(fixture.Log(), QStringList());
 }
 
 // The items run their handlers through the menu's own trigger, which toggles a checkable
