@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -855,7 +856,11 @@ void TForm1::ButtonedEdit1RightButtonClick()
 
 void TForm1::ButtonedEdit1LeftButtonClick()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The launcher resolves a relative target against its current folder, the one holding
+    // data.db, which an installed editor's own folder is not.
+    QString folder = QDir::currentPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
     SetText(ButtonedEdit1, PathRelativeTo(ButtonedEdit1->text(), folder));
 }
 
