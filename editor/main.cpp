@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -608,7 +609,7 @@ void TForm1::Button2Click()
     Platform::ShowPlainMessage(QStringLiteral("已将分类名 ") + oldName + QStringLiteral(" 修改为 ") +
                                    newName + QStringLiteral("!"),
                                this);
-    ListBox1->setItemText(index, newName);
+    RenameItemsNamed(ListBox1, oldName, newName);
 }
 
 void TForm1::Button6Click()
@@ -700,13 +701,13 @@ void TForm1::Button14Click()
         Platform::ShowPlainMessage(QStringLiteral("修改软件失败，请选择要修改的软件 !"), this);
         return;
     }
+    const QString oldName = ListBox2->itemText(index);
     const QString newName = Edit5->text();
     Connection().Write(QStringLiteral("update 软件 set 名称=?,路径=?,说明=? where 名称=? and 分类=?;"),
-              {newName, ButtonedEdit1->text(), LEdit1->text(), ListBox2->itemText(index),
-               SelectedCategory()});
+              {newName, ButtonedEdit1->text(), LEdit1->text(), oldName, SelectedCategory()});
     Platform::ShowPlainMessage(QStringLiteral("软件 ") + newName + QStringLiteral(" 参数修改成功!"),
                                this);
-    ListBox2->setItemText(index, newName);
+    RenameItemsNamed(ListBox2, oldName, newName);
 }
 
 void TForm1::Button12Click()
@@ -737,6 +738,14 @@ void TForm1::DeleteItemsNamed(Platform::TListBox *list, const QString &name)
         if (list->itemText(i) == name)
             list->deleteItem(i);
     list->setItemIndex(-1);
+}
+
+void TForm1::RenameItemsNamed(Platform::TListBox *list, const QString &oldName,
+                              const QString &newName)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == oldName)
+            list->setItemText(i, newName);
 }
 
 // --- List ordering ------------------------------------------------------------------------
@@ -849,7 +858,11 @@ void TForm1::ButtonedEdit1RightButtonClick()
 
 void TForm1::ButtonedEdit1LeftButtonClick()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The launcher resolves a relative target against its current folder, the one holding
+    // data.db, which an installed editor's own folder is not.
+    QString folder = QDir::currentPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
     SetText(ButtonedEdit1, PathRelativeTo(ButtonedEdit1->text(), folder));
 }
 

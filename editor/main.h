@@ -178,6 +178,9 @@ private:
                     const QList<QVariant> &more, const QString &message);
     // Removes every item of that text: the rows of a name are deleted together.
     static void DeleteItemsNamed(Platform::TListBox *list, const QString &name);
+    // Gives every item of the old text the new one: a rename reaches every row of the name.
+    static void RenameItemsNamed(Platform::TListBox *list, const QString &oldName,
+                                 const QString &newName);
     QString SelectedCategory() const;
     TSQLite3Database &Connection();
 

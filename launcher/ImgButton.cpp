@@ -158,7 +158,9 @@ void TImgButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
 
 void TImgButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    if (button == Qt::LeftButton && InStrictBounds(x, y))
-        DrawPicture(m_enter.get());
+    // A left release anywhere else ends the press too: the pressed picture must not outlive
+    // it, also where no leave follows (the pointer released outside the window).
+    if (button == Qt::LeftButton)
+        DrawPicture(InStrictBounds(x, y) ? m_enter.get() : m_normal.get());
     TGraphicControl::MouseUp(button, shift, x, y);
 }

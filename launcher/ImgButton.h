@@ -5,7 +5,8 @@
 //
 // The control keeps no hover or pressed state: a paint always shows the normal picture (the
 // disabled one while disabled). The mouse handlers draw the hover or pressed picture over a
-// fresh repaint at the moment their event arrives, and it stays until the next paint.
+// fresh repaint at the moment their event arrives, and it stays until the next paint. A left
+// release ends the press wherever it is: the hover picture strictly inside, else the normal.
 // Loading straight into one of the four bitmap objects neither resizes nor repaints.
 
 #include "platform/controls/GraphicControl.h"

@@ -1,6 +1,5 @@
 #include "platform/os/SingleInstance.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -22,25 +21,56 @@ bool IsPrivateFolder(const QByteArray &path)
            && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-// The runtime folder when it is private; otherwise a folder of our own under the temporary
-// folder, made closed to others. In a shared folder another user's file of the lock's name
-// would block (or be) our lock. Empty when no private folder can be had.
+// Makes the folder and each missing folder above it with mode 0700, as the base-directory
+// rules ask of the state folder; false when one is missing and cannot be made.
+bool MakeFolders(const QByteArray &path)
+{
+    for (qsizetype from = 1;;) {
+        const qsizetype slash = path.indexOf('/', from);
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        struct stat info {};
+        if (::stat(part.constData(), &info) != 0
+            && (errno != ENOENT || (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)))
+            return false;
+        if (slash < 0)
+            return true;
+        from = slash + 1;
+    }
+}
+
+// The user's state folder: $XDG_STATE_HOME when it is absolute (a relative one is to be
+// ignored), else ~/.local/state. Empty without an absolute home.
+QByteArray StateHome()
+{
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    if (state.startsWith('/'))
+        return state;
+    const QByteArray home = qgetenv("HOME");
+    return home.startsWith('/') ? home + "/.local/state" : QByteArray();
+}
+
+// The runtime folder when it is private; otherwise a folder of our own in the user's state
+// folder, made closed to others. Never a folder in a place every user can write to, where
+// another user could make it first (or a file of the lock's name, which would block or be
+// our lock). Empty when no private folder can be had.
 QString LockFolder()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && IsPrivateFolder(runtime))
         return QFile::decodeName(runtime);
 
-    const QString folder = QDir::tempPath() + QStringLiteral("/vornex-") + QString::number(::geteuid());
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    const QByteArray state = StateHome();
+    if (state.isEmpty())
+        return {};
+    const QByteArray path = state + "/vornex";
+    if (!MakeFolders(path))
         return {};
     struct stat info {};
     if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return {};
     if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
         return {};
-    return IsPrivateFolder(path) ? folder : QString();
+    return IsPrivateFolder(path) ? QFile::decodeName(path) : QString();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # A real drop between two programs: our drag source (another process) drags a file's
 # text/uri-list onto the editor's window, over its category list; the path box and the name
 # box take the file, which "添加" then stores. Then the path box's left button makes the path
-# relative to the editor's folder (the test's temporary copy of the program folder).
+# relative to the current folder, the one holding data.db (the test's temporary copy of the
+# program folder, which the editor is started in).
 source "$(dirname "$0")/lib/harness.sh"
 require_programs Cendrix
 [ -x "${E2E_DRAG_SOURCE:-}" ] || skip "the drag source is not built (${E2E_DRAG_SOURCE:-unset})"
@@ -64,7 +65,7 @@ add() {
   wait_until 10 "the message box to close" window_gone "$editor_pid" "Vornex 配置"
 }
 add
-# The left button drops the editor's folder from the front of the path; add it once more.
+# The left button drops the current folder from the front of the path; add it once more.
 click "$editor" "${RELATIVE[@]}"
 add
 stored="$(sql "select 名称, 路径 from 软件 where 名称 = 'read.me' order by rowid;")"

@@ -101,20 +101,34 @@ expect_colour "$bar" 87 400 paleblue "the background below the bar's last button
 # 2. The close button's pictures: red under the pointer, dark red while pressed.
 window_geometry "$bar"
 bx=$((GEO_X + CLOSE_X + 4)) by=$((GEO_Y + kButtonTop + 10))
-xdotool mousemove $((bx - 40)) $((by + 60))
-sleep 0.1
-xdotool mousemove "$bx" "$by"
-poll_until 5 colour_is "$bar" $((CLOSE_X + 4)) $((kButtonTop + 10)) red ||
-  fail "the close button under the pointer is ($(rgb "$bar" $((CLOSE_X + 4)) $((kButtonTop + 10)))), not red"
-xdotool mousedown 1
-poll_until 5 colour_is "$bar" $((CLOSE_X + 4)) $((kButtonTop + 10)) darkred ||
-  { xdotool mouseup 1; fail "the pressed close button is ($(rgb "$bar" $((CLOSE_X + 4)) $((kButtonTop + 10)))), not dark red"; }
+# close_is KIND WHAT: waits for the close button to show the picture of that colour.
+close_is() {
+  poll_until 5 colour_is "$bar" $((CLOSE_X + 4)) $((kButtonTop + 10)) "$1" ||
+    { xdotool mouseup 1; fail "$2 is ($(rgb "$bar" $((CLOSE_X + 4)) $((kButtonTop + 10)))), not $1"; }
+}
+# press_close: the pointer from off the close button onto it, then the left button held.
+press_close() {
+  xdotool mousemove $((bx - 40)) $((by + 60))
+  close_is pink "the close button with the pointer off it"
+  xdotool mousemove "$bx" "$by"
+  close_is red "the close button under the pointer"
+  xdotool mousedown 1
+  close_is darkred "the pressed close button"
+}
+press_close
 # Off the button before the release: no click, the program stays.
 xdotool mousemove $((bx - 60)) $((by + 200))
 sleep 0.1
 xdotool mouseup 1
 sleep 0.3
 is_running "$launcher" || fail "a press on the close button released elsewhere ended the program"
+# Released outside the window, where no leave follows while the pointer stays there: the
+# normal picture shows at the release.
+press_close
+xdotool mousemove $((GEO_X - 50)) "$by"
+xdotool mouseup 1
+close_is pink "the close button released outside the window"
+is_running "$launcher" || fail "a press on the close button released outside the window ended the program"
 
 # 3. Drags. The seven drag areas move the window by the pointer's travel.
 move_window "$bar" 600 150

@@ -1,10 +1,13 @@
 #include "platform/os/SingleInstance.h"
+#include "PrintQString.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -48,22 +51,33 @@ TEST(SingleInstance, ASymlinkInPlaceOfTheLockIsNotFollowed)
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
-// Where XDG_RUNTIME_DIR and TMPDIR point for one case; both restored afterwards.
+// Where XDG_RUNTIME_DIR, XDG_STATE_HOME, HOME and TMPDIR point for one case, all inside a
+// temporary folder; each restored afterwards.
 class LockFolders : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_runtime = qgetenv("XDG_RUNTIME_DIR");
-        m_tmp = qgetenv("TMPDIR");
+        for (const char *name : kVariables)
+            m_saved.push_back(qgetenv(name));
         qputenv("TMPDIR", QFile::encodeName(m_base.path()));
+        qputenv("HOME", QFile::encodeName(m_base.filePath(QStringLiteral("home"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(State()));
     }
     void TearDown() override
     {
-        m_runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", m_runtime);
-        m_tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", m_tmp);
+        for (size_t i = 0; i < std::size(kVariables); ++i)
+            m_saved[i].isNull() ? qunsetenv(kVariables[i]) : qputenv(kVariables[i], m_saved[i]);
     }
-    QString Private() const { return m_base.filePath(QStringLiteral("vornex-%1").arg(geteuid())); }
+    static void Set(const char *variable, const QByteArray &value)
+    {
+        value.isNull() ? qunsetenv(variable) : qputenv(variable, value);
+    }
+    QString State() const { return m_base.filePath(QStringLiteral("state")); }
+    // The folder the lock goes to when the runtime folder will not do.
+    QString Private() const { return State() + QStringLiteral("/vornex"); }
+    // What another user could make before us in the shared temporary folder.
+    QString Planted() const { return m_base.filePath(QStringLiteral("vornex-%1").arg(geteuid())); }
     QString Made(const QString &name, mode_t mode) const
     {
         const QString path = m_base.filePath(name);
@@ -78,45 +92,76 @@ protected:
         return info.st_mode & 0777;
     }
 
+    static constexpr const char *kVariables[] = {"XDG_RUNTIME_DIR", "XDG_STATE_HOME", "HOME", "TMPDIR"};
     QTemporaryDir m_base;
-    QByteArray m_runtime;
-    QByteArray m_tmp;
+    std::vector<QByteArray> m_saved;
 };
 
 // The lock lives where no other user can put a file: a private runtime folder, else a folder
-// of our own under the temporary folder.
+// of our own in the user's state folder, made with every folder above it that is missing.
 TEST_F(LockFolders, TheLockLivesInAFolderClosedToOthers)
 {
     const QString runtime = Made(QStringLiteral("run"), 0700);
     const QString shared = Made(QStringLiteral("shared"), 0777);
+    const QString readable = Made(QStringLiteral("readable"), 0755);
+    const QString link = m_base.filePath(QStringLiteral("link"));
+    ASSERT_EQ(symlink(QFile::encodeName(runtime).constData(), QFile::encodeName(link).constData()), 0);
+    const QString homeState = m_base.filePath(QStringLiteral("home/.local/state/vornex"));
+    const QByteArray unset;
     struct Case
     {
         const char *name;
         QByteArray runtime; // null: unset
+        QByteArray state;   // null: unset
         QString folder;
     };
     const Case cases[] = {
-        {"private runtime folder", QFile::encodeName(runtime), runtime},
-        {"no runtime folder", QByteArray(), Private()},
-        {"runtime folder open to others", QFile::encodeName(shared), Private()},
-        {"relative runtime folder", QByteArray("run"), Private()},
-        {"missing runtime folder", QFile::encodeName(m_base.filePath("gone")), Private()},
+        {"private runtime folder", QFile::encodeName(runtime), QFile::encodeName(State()), runtime},
+        {"no runtime folder", unset, QFile::encodeName(State()), Private()},
+        {"runtime folder open to others", QFile::encodeName(shared), QFile::encodeName(State()), Private()},
+        {"runtime folder readable by others", QFile::encodeName(readable), QFile::encodeName(State()), Private()},
+        {"runtime folder a symlink", QFile::encodeName(link), QFile::encodeName(State()), Private()},
+        {"relative runtime folder", QByteArray("run"), QFile::encodeName(State()), Private()},
+        {"missing runtime folder", QFile::encodeName(m_base.filePath("gone")), QFile::encodeName(State()), Private()},
+        {"no state folder set", unset, unset, homeState},
+        {"relative state folder", unset, QByteArray("state"), homeState},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        c.runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", c.runtime);
+        Set("XDG_RUNTIME_DIR", c.runtime);
+        Set("XDG_STATE_HOME", c.state);
         const QString name = QStringLiteral("VornexqemtFolder");
         EXPECT_EQ(Platform::NamedLockPath(name), c.folder + QStringLiteral("/VornexqemtFolder.lock"));
         EXPECT_EQ(lockInChild(name), Platform::InstanceLock::Acquired);
         EXPECT_EQ(Mode(c.folder), mode_t(0700));
     }
+    // The folders made on the way are closed to others too.
+    EXPECT_EQ(Mode(State()), mode_t(0700));
+    EXPECT_EQ(Mode(m_base.filePath(QStringLiteral("home"))), mode_t(0700));
+    EXPECT_EQ(Mode(m_base.filePath(QStringLiteral("home/.local"))), mode_t(0700));
+}
+
+// What another user can make first in the shared temporary folder, the folder the lock would
+// go to there, no longer matters: without a runtime folder one copy runs, the next is refused.
+TEST_F(LockFolders, AFolderPlantedInTheTemporaryFolderIsNotUsed)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString elsewhere = Made(QStringLiteral("elsewhere"), 0777);
+    ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(Planted()).constData()), 0);
+    const QString name = QStringLiteral("VornexqemtPlanted");
+    EXPECT_EQ(Platform::NamedLockPath(name), Private() + QStringLiteral("/VornexqemtPlanted.lock"));
+    EXPECT_EQ(Platform::CreateNamedLock(name), Platform::InstanceLock::Acquired);
+    EXPECT_EQ(lockInChild(name), Platform::InstanceLock::AlreadyHeld);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
 
 // Our own folder left open (an old umask, a careless chmod) is closed again before use.
 TEST_F(LockFolders, OurFolderOpenToOthersIsClosedFirst)
 {
     qunsetenv("XDG_RUNTIME_DIR");
-    Made(QFileInfo(Private()).fileName(), 0777);
+    Made(QStringLiteral("state"), 0755);
+    ASSERT_EQ(mkdir(QFile::encodeName(Private()).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(Private()).constData(), 0777), 0);
     EXPECT_EQ(lockInChild(QStringLiteral("VornexqemtOpen")), Platform::InstanceLock::Acquired);
     EXPECT_EQ(Mode(Private()), mode_t(0700));
 }
@@ -126,22 +171,32 @@ TEST_F(LockFolders, OurFolderOpenToOthersIsClosedFirst)
 TEST_F(LockFolders, ALockPathThatIsNotOursFailsAndTheProgramStarts)
 {
     qunsetenv("XDG_RUNTIME_DIR");
+    Made(QStringLiteral("state"), 0700);
     const QString elsewhere = Made(QStringLiteral("elsewhere"), 0700);
     ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(Private()).constData()), 0);
     EXPECT_EQ(Platform::NamedLockPath(QStringLiteral("VornexqemtX")), QString());
     EXPECT_EQ(lockInChild(QStringLiteral("VornexqemtX")), Platform::InstanceLock::Failed);
     ASSERT_EQ(unlink(QFile::encodeName(Private()).constData()), 0);
 
-    Made(QFileInfo(Private()).fileName(), 0700);
+    ASSERT_EQ(mkdir(QFile::encodeName(Private()).constData(), 0700), 0);
     const QString fifo = Private() + QStringLiteral("/VornexqemtFifo.lock");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(lockInChild(QStringLiteral("VornexqemtFifo")), Platform::InstanceLock::Failed);
     ASSERT_TRUE(QDir(Private()).mkdir(QStringLiteral("VornexqemtDir.lock")));
     EXPECT_EQ(lockInChild(QStringLiteral("VornexqemtDir")), Platform::InstanceLock::Failed);
+
+    // A state folder that cannot be made (a file in its way), or no home at all.
+    ASSERT_TRUE(QFile(m_base.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_base.filePath(QStringLiteral("file/state"))));
+    EXPECT_EQ(lockInChild(QStringLiteral("VornexqemtY")), Platform::InstanceLock::Failed);
+    qunsetenv("XDG_STATE_HOME");
+    qunsetenv("HOME");
+    EXPECT_EQ(lockInChild(QStringLiteral("VornexqemtY")), Platform::InstanceLock::Failed);
 }
 
 // Another user's files (only root can make them here): in the shared temporary folder they no
-// longer matter; as our folder or our lock file they are refused, and the program starts.
+// longer matter; as our runtime folder, our folder or our lock file they are refused, and the
+// program starts.
 TEST_F(LockFolders, AnotherUsersFilesNeitherBlockNorServe)
 {
     if (geteuid() != 0)
@@ -149,14 +204,25 @@ TEST_F(LockFolders, AnotherUsersFilesNeitherBlockNorServe)
     const uid_t other = 65534;
     qunsetenv("XDG_RUNTIME_DIR");
 
-    // Another user's lock of the same name in the shared folder, held.
-    const QByteArray foreign = QFile::encodeName(m_base.filePath(QStringLiteral("VornexqemtForeign.lock")));
+    // Another user's folder where the temporary folder's lock folder would be, holding a
+    // held lock of the same name.
+    const QString planted = Made(QFileInfo(Planted()).fileName(), 0777);
+    ASSERT_EQ(chown(QFile::encodeName(planted).constData(), other, other), 0);
+    const QByteArray foreign = QFile::encodeName(planted + QStringLiteral("/VornexqemtForeign.lock"));
     const int held = open(foreign.constData(), O_RDWR | O_CREAT, 0666);
     ASSERT_GE(held, 0);
     ASSERT_EQ(fchown(held, other, other), 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     EXPECT_EQ(lockInChild(QStringLiteral("VornexqemtForeign")), Platform::InstanceLock::Acquired);
     close(held);
+
+    // A private runtime folder of another user's.
+    const QString runtime = Made(QStringLiteral("run"), 0700);
+    ASSERT_EQ(chown(QFile::encodeName(runtime).constData(), other, other), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    EXPECT_EQ(Platform::NamedLockPath(QStringLiteral("VornexqemtRun")),
+              Private() + QStringLiteral("/VornexqemtRun.lock"));
+    qunsetenv("XDG_RUNTIME_DIR");
 
     // Our lock file turned into another user's.
     const QString file = Private() + QStringLiteral("/VornexqemtOwned.lock");

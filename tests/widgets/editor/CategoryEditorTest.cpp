@@ -200,6 +200,29 @@ private slots:
         QCOMPARE(EditorTest::Items(m_form->ListBox2), (QStringList{"A", "B"}));
     }
 
+    // Two listed categories of one name are renamed together, whichever is selected: the
+    // other item names the category its rows now bear, and what is added through it shows.
+    void renameReachesEveryItemOfTheName()
+    {
+        Open("INSERT INTO 分类 VALUES (4, 'X');");
+        QCOMPARE(EditorTest::Items(m_form->ListBox1), (QStringList{"X", "Y", "Z", "X"}));
+        EditorTest::ClickItem(m_form->ListBox1, 3);
+        EditorTest::Enter(m_form->Edit4, QStringLiteral("X2"));
+        QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+        QCOMPARE(m_session->messages.texts(), QStringList{"已将分类名 X 修改为 X2!"});
+        QCOMPARE(EditorTest::Items(m_form->ListBox1), (QStringList{"X2", "Y", "Z", "X2"}));
+        QCOMPARE(m_form->ListBox1->itemIndex(), 3);
+        QCOMPARE(Categories(), (QStringList{"1|X2", "2|Y", "3|Z", "4|X2"}));
+
+        EditorTest::ClickItem(m_form->ListBox1, 0);
+        QCOMPARE(m_form->Edit4->text(), QStringLiteral("X2"));
+        QCOMPARE(EditorTest::Items(m_form->ListBox2), (QStringList{"A", "B"}));
+        EditorTest::Enter(m_form->Edit5, QStringLiteral("N"));
+        EditorTest::Enter(m_form->ButtonedEdit1, QStringLiteral("pn"));
+        QTest::mouseClick(m_form->Button13, Qt::LeftButton);
+        QCOMPARE(Entries(), (QStringList{"A|X2", "B|X2", "A|Y", "N|X2"}));
+    }
+
     // Mended: the rename is one change. When the entries cannot follow, the category keeps
     // its old name too, on screen and in the file.
     void renameIsAllOrNothing()

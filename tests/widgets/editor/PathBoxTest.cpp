@@ -145,25 +145,33 @@ private slots:
         QCOMPARE(PathRelativeTo(path, QStringLiteral("/opt/tools/")), relative);
     }
 
-    // The left button with the editor's real folder.
+    // The left button strips the current folder, the one holding data.db, which the launcher
+    // resolves a relative target against; the editor's own folder is another one here, as
+    // where the programs are installed. "<cwd>" and "<program>" stand for the two folders.
     void relativeButton_data()
     {
-        const QString folder = QCoreApplication::applicationDirPath() + "/";
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("result");
-        QTest::newRow("inside") << folder + "sub/x.sh" << "sub/x.sh";
-        QTest::newRow("other case") << folder.toUpper() + "x.sh" << folder.toUpper() + "x.sh";
-        QTest::newRow("in the middle") << "/home/u" + folder + "x" << "/home/u" + folder + "x";
-        QTest::newRow("twice") << folder + "a" + folder + "x" << "a" + folder + "x";
+        QTest::newRow("inside") << "<cwd>sub/x.sh" << "sub/x.sh";
+        QTest::newRow("other case") << "<CWD>x.sh" << "<CWD>x.sh";
+        QTest::newRow("in the middle") << "/home/u<cwd>x" << "/home/u<cwd>x";
+        QTest::newRow("twice") << "<cwd>a<cwd>x" << "a<cwd>x";
+        QTest::newRow("the editor's folder") << "<program>x.sh" << "<program>x.sh";
     }
     void relativeButton()
     {
         QFETCH(QString, path);
         QFETCH(QString, result);
         Open();
-        EditorTest::Enter(m_form->ButtonedEdit1, path);
+        const QString current = QDir::currentPath() + "/";
+        const QString program = QCoreApplication::applicationDirPath() + "/";
+        QVERIFY(current != program);
+        const auto fill = [&](QString text) {
+            return text.replace("<cwd>", current).replace("<CWD>", current.toUpper()).replace("<program>", program);
+        };
+        EditorTest::Enter(m_form->ButtonedEdit1, fill(path));
         ClickLeft();
-        QCOMPARE(m_form->ButtonedEdit1->text(), result);
+        QCOMPARE(m_form->ButtonedEdit1->text(), fill(result));
         QVERIFY(m_session->messages.shown.empty());
     }
 

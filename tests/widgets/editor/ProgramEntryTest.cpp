@@ -99,6 +99,25 @@ private slots:
         QCOMPARE(Entries(), (QStringList{"1|A|p1|-a|X", "3|C|pc||X", "1|A|p2|-y|Y"}));
     }
 
+    // A change of one of two same-named entries reaches both rows, and both items take the
+    // new name: neither is left naming an entry that is gone.
+    void renameReachesEveryItemOfTheName()
+    {
+        Open("X", "INSERT INTO 软件 VALUES (4, 'B', 'pb2', '', 'X');");
+        EditorTest::ClickItem(m_form->ListBox2, 3);
+        EditorTest::Enter(m_form->Edit5, QStringLiteral("B2"));
+        EditorTest::Enter(m_form->ButtonedEdit1, QStringLiteral("p3"));
+        QTest::mouseClick(m_form->Button14, Qt::LeftButton);
+        QCOMPARE(m_session->messages.texts(), QStringList{"软件 B2 参数修改成功!"});
+        QCOMPARE(EditorTest::Items(m_form->ListBox2), (QStringList{"A", "B2", "C", "B2"}));
+        QCOMPARE(m_form->ListBox2->itemIndex(), 3);
+        QCOMPARE(Entries(), (QStringList{"1|A|p1|-a|X", "2|B2|p3||X", "3|C|pc||X", "1|A|p2|-y|Y",
+                                         "4|B2|p3||X"}));
+
+        EditorTest::ClickItem(m_form->ListBox2, 1);
+        QCOMPARE(Boxes(*m_form), QStringLiteral("B2|p3|"));
+    }
+
     void deleteEntry()
     {
         Open("X");

@@ -152,15 +152,17 @@ void ImgButtonTest::pictureOnScreen_data()
     QTest::newRow("press inside") << "m 5 5;p l 5 5" << true << false << "down" << 0;
     QTest::newRow("press, drag off") << "m 5 5;p l 5 5;m 60 40" << true << false << "down" << 0;
     QTest::newRow("release inside") << "m 5 5;p l 5 5;r l 6 6" << true << false << "enter" << 1;
-    QTest::newRow("release outside") << "m 5 5;p l 5 5;m 60 40;r l 60 40" << true << false << "down" << 0;
+    QTest::newRow("release outside") << "m 5 5;p l 5 5;m 60 40;r l 60 40" << true << false << "normal" << 0;
+    QTest::newRow("release outside the window")
+        << "m 5 5;p l 5 5;m 200 150;r l 200 150" << true << false << "normal" << 0;
     QTest::newRow("release outside, then a move")
         << "m 5 5;p l 5 5;m 60 40;r l 60 40;o" << true << false << "normal" << 0;
     QTest::newRow("press at X = 0") << "m 5 5;p l 0 5" << true << false << "enter" << 0;
     QTest::newRow("press at Y = 0") << "m 5 5;p l 5 0" << true << false << "enter" << 0;
-    QTest::newRow("release at X = 0 clicks, draws nothing")
-        << "m 5 5;p l 5 5;r l 0 5" << true << false << "down" << 1;
-    QTest::newRow("release at Y = 0 clicks, draws nothing")
-        << "m 5 5;p l 5 5;r l 5 0" << true << false << "down" << 1;
+    QTest::newRow("release at X = 0 clicks, draws the normal picture")
+        << "m 5 5;p l 5 5;r l 0 5" << true << false << "normal" << 1;
+    QTest::newRow("release at Y = 0 clicks, draws the normal picture")
+        << "m 5 5;p l 5 5;r l 5 0" << true << false << "normal" << 1;
     QTest::newRow("right press") << "m 5 5;p r 5 5" << true << false << "enter" << 0;
     QTest::newRow("right release") << "m 5 5;p r 5 5;r r 5 5" << true << false << "enter" << 0;
     QTest::newRow("middle press") << "m 5 5;p m 5 5" << true << false << "enter" << 0;
