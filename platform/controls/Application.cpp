@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace Platform {
 
@@ -46,6 +49,17 @@ void InstallFontSubstitutions()
                                   QStringLiteral("Droid Sans Fallback")};
     QFont::insertSubstitutions(kClassicFontFamily, families);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), families);
+}
+
+void InstallQtTranslations()
+{
+    // "qtbase" holds every text of the modules we use; a locale without a catalogue loads none.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 void SetMessageHandler(MessageHandler handler)

@@ -18,6 +18,11 @@ QString ApplicationTitle();
 // Fonts: "宋体"/"SimSun" are drawn by one CJK family rather than glyph by glyph.
 void InstallFontSubstitutions();
 
+// Qt's own texts (the standard buttons, the file dialog, the text boxes' context menus) in the
+// system's language, as the programs' own texts are; under a C or English locale they stay
+// English. Call once the application exists.
+void InstallQtTranslations();
+
 // --- Message boxes -------------------------------------------------------------------------
 
 enum class MessageButtons { Ok, YesNo };
