@@ -2,6 +2,7 @@
 
 #include "platform/controls/ClassicFont.h"
 #include "platform/controls/Exceptions.h"
+#include "platform/os/Shell.h"
 
 #include <QApplication>
 #include <QFont>
@@ -105,6 +106,16 @@ bool AskYesNo(const QString &text, const QString &caption, QWidget *owner)
     request.icon = MessageIcon::Question;
     request.defaultButton = MessageResult::Yes;
     return ShowMessage(request) == MessageResult::Yes;
+}
+
+void ShowShellError(const ShellError &error, QWidget *owner)
+{
+    MessageRequest request;
+    request.owner = owner;
+    request.caption = error.caption;
+    request.text = error.text;
+    request.icon = MessageIcon::Error;
+    ShowMessage(request);
 }
 
 QString ErrorBoxText(const QString &message)

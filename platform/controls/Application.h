@@ -12,6 +12,8 @@ class QWidget;
 
 namespace Platform {
 
+struct ShellError;
+
 void SetApplicationTitle(const QString &title);
 QString ApplicationTitle();
 
@@ -49,6 +51,10 @@ MessageResult ShowMessage(const MessageRequest &request);
 void ShowPlainMessage(const QString &text, QWidget *owner = nullptr);
 // The Yes/No question with a question icon and Yes as default, under its own caption.
 bool AskYesNo(const QString &text, const QString &caption, QWidget *owner = nullptr);
+
+// The shell's own box for a target it cannot open (ShellExecute's error): its text under its
+// caption, the error icon, OK, owned by `owner`.
+void ShowShellError(const ShellError &error, QWidget *owner);
 
 // --- Errors ---------------------------------------------------------------------------------
 
