@@ -845,7 +845,8 @@ void TForm1::_button_click(TmxButton *Sender)
         const std::optional<LaunchEntry> entry = LaunchEntryOf(*Sender);
         if (!entry)
             return;
-        Platform::ShellExecute(this, QStringLiteral("open"), entry->target, entry->parameters);
+        if (const auto error = Platform::ShellExecute(this, QStringLiteral("open"), entry->target, entry->parameters))
+            Platform::ShowShellError(*error, this);
     } catch (...) {
     }
 }

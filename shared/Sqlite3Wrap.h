@@ -3,7 +3,7 @@
 // The database layer: the only code that talks to SQLite. Texts are QStrings here and UTF-8
 // inside SQLite.
 
-#include "platform/controls/Exceptions.h"
+#include "platform/base/Exception.h"
 
 #include <QString>
 #include <QVariant>

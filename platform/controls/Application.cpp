@@ -2,11 +2,15 @@
 
 #include "platform/controls/ClassicFont.h"
 #include "platform/controls/Exceptions.h"
+#include "platform/os/Shell.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace Platform {
 
@@ -46,6 +50,17 @@ void InstallFontSubstitutions()
                                   QStringLiteral("Droid Sans Fallback")};
     QFont::insertSubstitutions(kClassicFontFamily, families);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), families);
+}
+
+void InstallQtTranslations()
+{
+    // "qtbase" holds every text of the modules we use; a locale without a catalogue loads none.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 void SetMessageHandler(MessageHandler handler)
@@ -91,6 +106,16 @@ bool AskYesNo(const QString &text, const QString &caption, QWidget *owner)
     request.icon = MessageIcon::Question;
     request.defaultButton = MessageResult::Yes;
     return ShowMessage(request) == MessageResult::Yes;
+}
+
+void ShowShellError(const ShellError &error, QWidget *owner)
+{
+    MessageRequest request;
+    request.owner = owner;
+    request.caption = error.caption;
+    request.text = error.text;
+    request.icon = MessageIcon::Error;
+    ShowMessage(request);
 }
 
 QString ErrorBoxText(const QString &message)

@@ -12,11 +12,18 @@ class QWidget;
 
 namespace Platform {
 
+struct ShellError;
+
 void SetApplicationTitle(const QString &title);
 QString ApplicationTitle();
 
 // Fonts: "宋体"/"SimSun" are drawn by one CJK family rather than glyph by glyph.
 void InstallFontSubstitutions();
+
+// Qt's own texts (the standard buttons, the file dialog, the text boxes' context menus) in the
+// system's language, as the programs' own texts are; under a C or English locale they stay
+// English. Call once the application exists.
+void InstallQtTranslations();
 
 // --- Message boxes -------------------------------------------------------------------------
 
@@ -44,6 +51,10 @@ MessageResult ShowMessage(const MessageRequest &request);
 void ShowPlainMessage(const QString &text, QWidget *owner = nullptr);
 // The Yes/No question with a question icon and Yes as default, under its own caption.
 bool AskYesNo(const QString &text, const QString &caption, QWidget *owner = nullptr);
+
+// The shell's own box for a target it cannot open (ShellExecute's error): its text under its
+// caption, the error icon, OK, owned by `owner`.
+void ShowShellError(const ShellError &error, QWidget *owner);
 
 // --- Errors ---------------------------------------------------------------------------------
 

@@ -1,22 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "platform/base/Exception.h"
 
 namespace Platform {
-
-// Base of the errors our own code raises. what() holds the message as UTF-8 for a plain
-// std::exception catch; message() keeps it whole, also past a NUL that a stored text can hold.
-class Exception : public std::runtime_error
-{
-public:
-    explicit Exception(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // Raised by the integer conversion: "''text'' is not a valid integer value".
 class EConvertError : public Exception

@@ -25,6 +25,7 @@ int RunProgram(int &argc, char **argv, const ProgramStart &start,
     // First of all, before the application exists: the lock is held until the process ends.
     if (CreateNamedLock(start.lockName) == InstanceLock::AlreadyHeld) {
         QApplication app(argc, argv); // only to show the box
+        InstallQtTranslations();
         ShowStartRefusal(start);
         return 0;
     }
@@ -33,6 +34,7 @@ int RunProgram(int &argc, char **argv, const ProgramStart &start,
     QApplication::setQuitOnLastWindowClosed(start.quitOnLastWindowClosed);
     SetApplicationTitle(start.title);
     InstallFontSubstitutions();
+    InstallQtTranslations();
     // The font database loads beside the making of the form.
     const StartupWarmUp warmUp;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one start both programs share: the exclusion check before anything else, the
-// application with its title and fonts, the one form, the message loop.
+// application with its title, fonts and Qt's translations, the one form, the message loop.
 
 #include <QString>
 

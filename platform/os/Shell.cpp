@@ -1,6 +1,5 @@
 #include "platform/os/Shell.h"
 
-#include "platform/controls/Application.h"
 #include "platform/os/ProcessSpawn.h"
 #include "platform/os/ShellPlan.h"
 
@@ -41,14 +40,9 @@ QString FailureText(ShellFailure failure, const QString &target, int error)
     return {};
 }
 
-void ShowCannotOpen(QWidget *owner, const QString &target, ShellFailure failure, int error = 0)
+ShellError CannotOpen(const QString &target, ShellFailure failure, int error = 0)
 {
-    MessageRequest request;
-    request.owner = owner;
-    request.caption = TargetCaption(target);
-    request.text = FailureText(failure, target, error);
-    request.icon = MessageIcon::Error;
-    ShowMessage(request);
+    return ShellError{TargetCaption(target), FailureText(failure, target, error)};
 }
 
 } // namespace
@@ -58,24 +52,22 @@ void SetShellHandler(ShellHandler handler)
     g_handler = std::move(handler);
 }
 
-void ShellExecute(QWidget *owner, const QString &verb, const QString &file, const QString &parameters)
+std::optional<ShellError> ShellExecute(QWidget *owner, const QString &verb, const QString &file,
+                                       const QString &parameters)
 {
     if (g_handler) {
         g_handler(ShellRequest{owner, verb, file, parameters});
-        return;
+        return std::nullopt;
     }
     // "open" is the only verb we have; an empty verb means the default one, which is "open".
-    if (!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) {
-        ShowCannotOpen(owner, file, ShellFailure::NoProgram);
-        return;
-    }
+    if (!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
+        return CannotOpen(file, ShellFailure::NoProgram);
     const ShellPlan plan = PlanShellOpen(file, parameters, ShellEnvironment::System());
-    if (plan.failure != ShellFailure::None) {
-        ShowCannotOpen(owner, file, plan.failure);
-        return;
-    }
+    if (plan.failure != ShellFailure::None)
+        return CannotOpen(file, plan.failure);
     if (const int error = SpawnDetached(plan.program, plan.arguments, plan.workingDirectory))
-        ShowCannotOpen(owner, file, ShellFailure::StartFailed, error);
+        return CannotOpen(file, ShellFailure::StartFailed, error);
+    return std::nullopt;
 }
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 # ($XDG_DATA_HOME/vornex), which the first start fills from the shipped data.db and skins and
 # a later start leaves as the user made it.
 source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/installed.sh"
 require_programs Tarnelo Cendrix
 [ -n "${E2E_BUILD:-}" ] && [ -n "${E2E_CMAKE:-}" ] || fail "E2E_BUILD or E2E_CMAKE is not set (run through ctest)"
 command -v desktop-file-validate >/dev/null || skip "no desktop-file-validate (bash scripts/deps.sh --test)"
@@ -15,16 +16,7 @@ prefix="$E2E_TMP/prefix with blank"
 "$E2E_CMAKE" --install "$E2E_BUILD" --prefix "$prefix" >"$E2E_OUT/install.log" 2>&1 ||
   fail "cmake --install failed: $(tail -5 "$E2E_OUT/install.log")"
 
-for file in bin/tarnelo bin/cendrix libexec/vornex/Tarnelo libexec/vornex/Cendrix; do
-  [ -x "$prefix/$file" ] || fail "the install has no program $file"
-done
-for file in share/vornex/data.db share/applications/tarnelo.desktop share/applications/cendrix.desktop \
-  share/icons/hicolor/48x48/apps/tarnelo.png share/icons/hicolor/16x16/apps/cendrix.png \
-  share/icons/hicolor/128x128/apps/cendrix.png; do
-  [ -f "$prefix/$file" ] || fail "the install has no $file"
-done
-skins="$(find "$prefix/share/vornex/skins" -mindepth 1 -maxdepth 1 -type d | wc -l)"
-[ "$skins" = "$kSkinCount" ] || fail "the install has $skins skin folders, expected $kSkinCount"
+expect_installed "$prefix"
 desktop-file-validate "$prefix"/share/applications/*.desktop >"$E2E_OUT/validate.log" 2>&1 ||
   fail "desktop-file-validate rejects the installed entries: $(cat "$E2E_OUT/validate.log")"
 ! grep -rqF "$E2E_BUILD" "$prefix/share/applications" "$prefix/bin" ||

@@ -1,11 +1,14 @@
 #include "shared/DataFormat.h"
 #include "shared/Sqlite3Wrap.h"
+#include "platform/os/ShellWords.h"
 #include "PrintQString.h"
 #include "Database.h"
 #include "Schema.h"
 #include "TempFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <gtest/gtest.h>
 
 TEST(DataFormat, OnlyTheExactTextOneIsOn)
@@ -24,14 +27,24 @@ TEST(DataFormat, SevenSkinsWithTheDefaultLast)
     EXPECT_EQ(DataFormat::kMutexName, QStringLiteral("Vornexqemt"));
 }
 
+namespace {
+
+// data.db in the current folder as the build ships it.
+void OpenShipped(TSQLite3Database &db)
+{
+    db.Open(QStringLiteral("data.db"));
+    db.Execute(TestSupport::Schema());
+    db.Execute(TestSupport::Defaults());
+}
+
+} // namespace
+
 // The shipped schema keeps the column order both programs read by position.
 TEST(DataFormat, SchemaHasTheColumnsInTheirPositions)
 {
     TempFolder folder;
     TSQLite3Database db;
-    db.Open(QStringLiteral("data.db"));
-    db.Execute(TestSupport::Schema());
-    db.Execute(TestSupport::Defaults());
+    OpenShipped(db);
 
     auto columns = [&](const QString &table) {
         QStringList names;
@@ -90,4 +103,29 @@ TEST(DataFormat, TheDefaultSettingsRowIsTheShippedOne)
     const QStringList shipped = settingsAfter(TestSupport::Defaults());
     ASSERT_EQ(shipped.size(), 1);
     EXPECT_EQ(settingsAfter(DataFormat::kInsertDefaultSettings), shipped);
+}
+
+// The shipped programs open a window on a stock Debian desktop: each is an alternative that
+// resolves to a graphical program, and Debian's editor, a terminal program, runs inside the
+// terminal rather than in whatever terminal the launcher was started from.
+TEST(DataFormat, ShippedProgramsOpenAWindowOnADebianDesktop)
+{
+    TempFolder folder;
+    TSQLite3Database db;
+    OpenShipped(db);
+    const QStringList windowed = {QStringLiteral("/usr/bin/x-terminal-emulator"),
+                                  QStringLiteral("/usr/bin/x-www-browser")};
+    QMap<QString, QStringList> started; // name → program and its arguments
+    TSQLite3Statement *s = db.Prepare(QStringLiteral("select 名称, 路径, 说明 from 软件;"));
+    StatementGuard guard(s);
+    while (s->Step() == SqlResult::Row) {
+        const QString target = s->ColumnText(1);
+        if (!target.startsWith(QLatin1Char('/')) || QFileInfo(target).fileName().isEmpty())
+            continue; // a folder or a shell folder, not a program
+        EXPECT_TRUE(windowed.contains(target)) << s->ColumnText(0).toStdString() << " starts " << target.toStdString();
+        started[s->ColumnText(0)] = QStringList{target} + Platform::SplitShellWords(s->ColumnText(2));
+    }
+    EXPECT_EQ(started.value(QStringLiteral("终端")), QStringList{QStringLiteral("/usr/bin/x-terminal-emulator")});
+    EXPECT_EQ(started.value(QStringLiteral("文本编辑器")),
+              (QStringList{QStringLiteral("/usr/bin/x-terminal-emulator"), QStringLiteral("-e"), QStringLiteral("editor")}));
 }

@@ -37,39 +37,48 @@ std::optional<QByteArray> WaitForFile(const QString &path)
     return std::nullopt;
 }
 
-TEST(ShellExecute, TargetThatCannotBeOpenedShowsTheShellsBox)
+// The shell reports what it cannot open and shows nothing itself; the caller's box shows the
+// report, owned by the caller's window.
+TEST(ShellExecute, TargetThatCannotBeOpenedIsReportedForTheShellsBox)
 {
     TempFolder folder;
     TestSupport::MessageRecorder recorded;
     auto *owner = reinterpret_cast<QWidget *>(0x1); // only passed along, never used here
 
-    Platform::ShellExecute(owner, QStringLiteral("open"), QStringLiteral("games/missing.exe"), QString());
-    Platform::ShellExecute(nullptr, QStringLiteral("open"),
-                           QStringLiteral("::{00000000-0000-0000-0000-000000000000}"), QString());
+    const auto missing = Platform::ShellExecute(owner, QStringLiteral("open"), QStringLiteral("games/missing.exe"), QString());
+    const auto unknownFolder = Platform::ShellExecute(nullptr, QStringLiteral("open"),
+                                                      QStringLiteral("::{00000000-0000-0000-0000-000000000000}"), QString());
+    const auto otherVerb = Platform::ShellExecute(nullptr, QStringLiteral("print"), QStringLiteral("doc.txt"), QString());
+    EXPECT_TRUE(recorded.shown.empty());
 
-    ASSERT_EQ(recorded.shown.size(), 2u);
+    ASSERT_TRUE(missing && unknownFolder && otherVerb);
+    EXPECT_EQ(missing->caption, QStringLiteral("missing.exe"));
+    EXPECT_EQ(missing->text, QStringLiteral("找不到“games/missing.exe”。请确定文件名是否正确，然后再试一次。"));
+    EXPECT_EQ(unknownFolder->caption, QStringLiteral("::{00000000-0000-0000-0000-000000000000}"));
+    EXPECT_TRUE(unknownFolder->text.contains(QStringLiteral("不是一个已知的系统文件夹")));
+    EXPECT_EQ(otherVerb->caption, QStringLiteral("doc.txt"));
+    EXPECT_TRUE(otherVerb->text.contains(QStringLiteral("没有可以打开它的程序")));
+
+    Platform::ShowShellError(*missing, owner);
+    ASSERT_EQ(recorded.shown.size(), 1u);
     EXPECT_EQ(recorded.shown[0].owner, owner);
-    EXPECT_EQ(recorded.shown[0].caption, QStringLiteral("missing.exe"));
-    EXPECT_EQ(recorded.shown[0].text,
-              QStringLiteral("找不到“games/missing.exe”。请确定文件名是否正确，然后再试一次。"));
+    EXPECT_EQ(recorded.shown[0].caption, missing->caption);
+    EXPECT_EQ(recorded.shown[0].text, missing->text);
     EXPECT_EQ(recorded.shown[0].icon, Platform::MessageIcon::Error);
     EXPECT_EQ(recorded.shown[0].buttons, Platform::MessageButtons::Ok);
-    EXPECT_EQ(recorded.shown[1].caption, QStringLiteral("::{00000000-0000-0000-0000-000000000000}"));
-    EXPECT_TRUE(recorded.shown[1].text.contains(QStringLiteral("不是一个已知的系统文件夹")));
 }
 
 TEST(ShellExecute, ProgramThatWillNotStartIsReportedNotIgnored)
 {
     TempFolder folder;
-    TestSupport::MessageRecorder recorded;
     // Marked executable, but neither a script nor a binary: exec refuses it.
     WriteFile(folder.file("broken"), "\x01\x02garbage", true);
 
-    Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("broken"), QString());
+    const auto error = Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("broken"), QString());
 
-    ASSERT_EQ(recorded.shown.size(), 1u);
-    EXPECT_EQ(recorded.shown[0].caption, QStringLiteral("broken"));
-    EXPECT_TRUE(recorded.shown[0].text.startsWith(QStringLiteral("无法启动“broken”"))) << recorded.shown[0].text.toStdString();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->caption, QStringLiteral("broken"));
+    EXPECT_TRUE(error->text.startsWith(QStringLiteral("无法启动“broken”"))) << error->text.toStdString();
 }
 
 TEST(ShellExecute, HandlerRecordsInsteadOfOpening)
@@ -78,13 +87,14 @@ TEST(ShellExecute, HandlerRecordsInsteadOfOpening)
     TestSupport::MessageRecorder recorded;
     std::vector<Platform::ShellRequest> requests;
     Platform::SetShellHandler([&](const Platform::ShellRequest &r) { requests.push_back(r); });
-    Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("missing"), QStringLiteral("p"));
+    const auto error = Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("missing"), QStringLiteral("p"));
     Platform::SetShellHandler({});
 
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].verb, QStringLiteral("open"));
     EXPECT_EQ(requests[0].file, QStringLiteral("missing"));
     EXPECT_EQ(requests[0].parameters, QStringLiteral("p"));
+    EXPECT_FALSE(error);
     EXPECT_TRUE(recorded.shown.empty());
 }
 
@@ -103,9 +113,10 @@ TEST(ShellExecute, StartsProgramsDetachedWithCleanDescriptors)
     const int leaked = ::fcntl(STDERR_FILENO, F_DUPFD, 57); // no FD_CLOEXEC
     ASSERT_GE(leaked, 57);
 
-    Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("report"),
-                           QStringLiteral("'a b' c|d \"$HOME\""));
+    const auto error = Platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("report"),
+                                              QStringLiteral("'a b' c|d \"$HOME\""));
     ::close(leaked);
+    EXPECT_FALSE(error);
 
     const auto out = WaitForFile(folder.file("out.txt"));
     ASSERT_TRUE(out) << "the program did not run";

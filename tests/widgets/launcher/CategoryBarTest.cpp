@@ -83,6 +83,7 @@ private slots:
     void buttonsGetTheirIcons();
     void launch_data();
     void launch();
+    void targetThatCannotBeOpenedShowsTheShellsBox();
     void firstClickOnAButtonMarksIt();
     void firstClickOnAHeaderMarksNothing();
     void failingEntryStatementKeepsTheHeaderOnly_data();
@@ -271,6 +272,26 @@ void CategoryBarTest::launch()
     QCOMPARE(request.owner, &form);
     QCOMPARE(form.ClickedButton(), button);
     QCOMPARE(boxes.texts(), QStringList());
+}
+
+// Through the real shell: the box names the target, is owned by the launcher's window and
+// the click goes on as any other.
+void CategoryBarTest::targetThatCannotBeOpenedShowsTheShellsBox()
+{
+    Fixture fixture;
+    Build(fixture, {{1, "A"}}, {{1, "gone", "games/missing.exe", "", "A"}});
+    MessageRecorder boxes;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    Click(form, 0, 0);
+
+    QCOMPARE(boxes.texts(), QStringList{"找不到“games/missing.exe”。请确定文件名是否正确，然后再试一次。"});
+    QCOMPARE(boxes.shown[0].caption, QStringLiteral("missing.exe"));
+    QCOMPARE(boxes.shown[0].owner, &form);
+    QCOMPARE(boxes.shown[0].icon, Platform::MessageIcon::Error);
+    QCOMPARE(form.ClickedButton(), form.list1->Header(0)->Button(0));
 }
 
 void CategoryBarTest::firstClickOnAButtonMarksIt()
