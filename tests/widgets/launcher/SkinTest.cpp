@@ -24,8 +24,17 @@
 #include <QTest>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace LauncherTest;
 
@@ -126,6 +135,61 @@ QString SkinPath(const QString &skin, const QString &file)
 void RemoveSkinFile(const QString &skin, const QString &file)
 {
     QVERIFY(QFile::remove(SkinPath(skin, file)));
+}
+
+// A FIFO that no one writes to: opening it to read waits for a writer. The watch lets a reader
+// wait a few seconds, then opens the FIFO to write and closes it at once, which ends the wait
+// (the reader sees an empty file), and notes that a reader had waited: a load that would
+// block for ever fails its test instead of stopping it.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] { Watch(); })
+    {
+    }
+    ~FifoWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    FifoWatch(const FifoWatch &) = delete;
+    FifoWatch &operator=(const FifoWatch &) = delete;
+
+    bool ReaderWaited() const { return m_readerWaited; }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(3), [this] { return m_stop; }))
+            return;
+        // Opening to write without blocking succeeds only while a reader has it open.
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_stop; })) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                m_readerWaited = true;
+                ::close(fd);
+            }
+        }
+    }
+
+    const QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::atomic<bool> m_readerWaited{false};
+    std::thread m_thread; // last: it starts once the rest is there
+};
+
+void ReplaceWithFifo(const QString &skin, const QString &file)
+{
+    RemoveSkinFile(skin, file);
+    QCOMPARE(::mkfifo(QFile::encodeName(SkinPath(skin, file)).constData(), 0600), 0);
 }
 
 // The settings row with a given skin name; the right-click menu on unless told.
@@ -612,6 +676,49 @@ private slots:
         QCOMPARE(ColoursFrom(form, 1), 14); // ended at colour row 1: the previous look stays
         QCOMPARE(PicturesFrom(form, 1), 16);
         QVERIFY(form.N7->isEnabled());
+    }
+
+    // A FIFO in place of a skin file reads as a missing file, at the start and at a switch,
+    // and the load goes on without waiting for a writer.
+    void aFifoInPlaceOfAFileReadsAsMissing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<int>("colours");  // how many colour targets show the skin
+        QTest::addColumn<int>("pictures"); // and how many pictures
+        QTest::addColumn<bool>("cursor");
+        for (const bool atStart : {true, false}) {
+            const char *when = atStart ? "at start" : "at a switch";
+            QTest::addRow("config.ini %s", when) << kConfigFile << atStart << 0 << 0 << true;
+            QTest::addRow("Normal.ani %s", when) << kCursorFile << atStart << 14 << 16 << false;
+            QTest::addRow("背景.jpg %s", when) << kPictureFiles[Background] << atStart << 14 << 8 << true;
+        }
+    }
+
+    void aFifoInPlaceOfAFileReadsAsMissing()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, atStart);
+        QFETCH(int, colours);
+        QFETCH(int, pictures);
+        QFETCH(bool, cursor);
+        Fixture fixture;
+        AddSettings(fixture, atStart ? kGreen : kRose);
+        MakeSkin(SkinFolder(kRose), 1);
+        MakeSkin(SkinFolder(kGreen), 2);
+        ReplaceWithFifo(kGreen, file);
+        MessageRecorder boxes;
+        const FifoWatch watch(SkinPath(kGreen, file));
+        TForm1 form;
+        if (!atStart) {
+            QCOMPARE(ColoursFrom(form, 1), 14);
+            ItemNamed(form, kGreen)->trigger();
+        }
+        QVERIFY2(!watch.ReaderWaited(), "the load waited for a writer on the FIFO");
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(ColoursFrom(form, 2), colours);
+        QCOMPARE(PicturesFrom(form, 2), pictures);
+        ExpectCursor(form, cursor ? std::optional<int>(2) : std::nullopt);
     }
 
     void aSkinWithoutACursorLeavesTheArrow()
