@@ -37,6 +37,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPalette>
 #include <QScreen>
@@ -59,6 +60,9 @@ TmxHeader *NewHeader = nullptr;
 TmxButton *NewButton = nullptr;
 
 namespace {
+
+// What the user is not shown (a failing skin, a failing launch) goes here.
+Q_LOGGING_CATEGORY(lcLauncher, "vornex.launcher")
 
 constexpr int kFormWidth = 174;
 constexpr int kDesignHeight = 673;
@@ -438,6 +442,8 @@ void TForm1::FormCreate()
     try {
         ApplyStoredSkin();
     } catch (...) {
+        qCWarning(lcLauncher).noquote()
+            << "The stored skin was not applied:" << Platform::CurrentExceptionMessage();
     }
 
     // 4. Categories and program buttons.
@@ -565,6 +571,8 @@ void TForm1::N10Click(QAction *Sender)
         if (LoadSkin(SkinName))
             list1->repaint();
     } catch (...) {
+        qCWarning(lcLauncher).noquote()
+            << "The skin switch stopped:" << Platform::CurrentExceptionMessage();
     }
 }
 
@@ -792,6 +800,8 @@ void TForm1::_button_click(TmxButton *Sender)
             return;
         Platform::ShellExecute(this, QStringLiteral("open"), entry->target, entry->parameters);
     } catch (...) {
+        qCWarning(lcLauncher).noquote()
+            << "The launch failed:" << Platform::CurrentExceptionMessage();
     }
 }
 

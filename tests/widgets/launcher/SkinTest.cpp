@@ -782,7 +782,7 @@ private slots:
         ExpectCursor(form, std::nullopt);
     }
 
-    void theSevenNamesAreUnaffectedByTheMend()
+    void eachOfTheSevenNamesLoadsItsFolder()
     {
         for (int i = 0; i < DataFormat::kSkinCount; ++i) {
             Fixture fixture;
