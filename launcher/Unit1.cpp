@@ -482,7 +482,8 @@ bool TForm1::LoadSkin(const QString &name)
     SkinIni = new Platform::TIniFile(SkinFile(name, SkinFormat::kConfigFile));
 
     // 2. The cursor: registered whether or not it loaded (none leaves the standard arrow).
-    ScreenCursors->SetCursor(crSkin, Platform::TAnimatedCursor::LoadFromFile(SkinFile(name, SkinFormat::kCursorFile)));
+    ScreenCursors->SetCursor(crSkin,
+                             Platform::TAnimatedCursor::LoadFromFile(SkinFile(name, SkinFormat::kCursorFile)));
     QWidget *const cursorControls[] = {this,   list1,  Panel1, Panel2, Panel3, Panel4,
                                        Panel5, Panel6, Panel7, Panel8, Panel9, Panel10};
     for (QWidget *control : cursorControls)
@@ -528,8 +529,8 @@ bool TForm1::LoadSkin(const QString &name)
         Picture piece;
         TImage *image;
     } frame[] = {
-        {TitleLeft, Image1},  {TitleMiddle, Image2},  {TitleRight, Image3},
-        {BorderLeft, Image4}, {BorderRight, Image5},  {BottomLeft, Image6},
+        {TitleLeft, Image1},    {TitleMiddle, Image2}, {TitleRight, Image3},
+        {BorderLeft, Image4},   {BorderRight, Image5}, {BottomLeft, Image6},
         {BottomMiddle, Image7}, {BottomRight, Image8}, {Background, Image9},
     };
     const struct
