@@ -1,6 +1,7 @@
 #include "SkinPictures.h"
 
 #include "PaintHelpers.h"
+#include "shared/SkinFormat.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -298,14 +299,15 @@ QImage ArrowFrame(const SkinTheme &skin, int frame)
 std::vector<SkinTheme> ShippedSkins()
 {
     std::vector<SkinTheme> skins;
-    auto add = [&](const char *name) -> SkinTheme & {
+    // The themes come in menu order, each taking the next name.
+    auto add = [&]() -> SkinTheme & {
         skins.emplace_back();
-        skins.back().name = QString::fromUtf8(name);
+        skins.back().name = SkinFormat::kSkinNames.at(int(skins.size()) - 1);
         return skins.back();
     };
 
     {
-        SkinTheme &s = add("春草绿");
+        SkinTheme &s = add(); // 春草绿
         s.titleTop = Rgb(0x6FBF4A), s.titleBottom = Rgb(0x2C7418), s.outline = Rgb(0x2F6A1C);
         s.borderLight = Rgb(0xA9DC8B), s.borderDark = Rgb(0x5FAE45);
         s.backgroundTop = Rgb(0xF5FCEE), s.backgroundBottom = Rgb(0xDCF1CB);
@@ -317,7 +319,7 @@ std::vector<SkinTheme> ShippedSkins()
         s.hotText = Rgb(0x2E7D12), s.cursorFill = Rgb(0x4CAF2F);
     }
     {
-        SkinTheme &s = add("动感兰");
+        SkinTheme &s = add(); // 动感兰
         s.titleTop = Rgb(0x6FB6FF), s.titleBottom = Rgb(0x1560D8), s.outline = Rgb(0x0B3C8C);
         s.borderLight = Rgb(0x79B4F4), s.borderDark = Rgb(0x2B73DA);
         s.backgroundTop = Rgb(0xEFF6FF), s.backgroundBottom = Rgb(0xCFE3FB);
@@ -329,7 +331,7 @@ std::vector<SkinTheme> ShippedSkins()
         s.hotText = Rgb(0x0A50C0), s.cursorFill = Rgb(0x1E6FE8);
     }
     {
-        SkinTheme &s = add("复古灰");
+        SkinTheme &s = add(); // 复古灰
         s.titleTop = Rgb(0xB4B4B0), s.titleBottom = Rgb(0x6E6E6A), s.outline = Rgb(0x3A3A38);
         s.borderLight = Rgb(0xB8B8B4), s.borderDark = Rgb(0x7A7A76);
         s.backgroundTop = Rgb(0xF1F0EC), s.backgroundBottom = Rgb(0xD9D8D2);
@@ -342,7 +344,7 @@ std::vector<SkinTheme> ShippedSkins()
         s.hotText = Rgb(0x6B3A1E), s.cursorFill = Rgb(0x7A7872);
     }
     {
-        SkinTheme &s = add("古典青");
+        SkinTheme &s = add(); // 古典青
         s.titleTop = Rgb(0x4FAEA4), s.titleBottom = Rgb(0x106A63), s.outline = Rgb(0x0F524D);
         s.borderLight = Rgb(0x86CFC6), s.borderDark = Rgb(0x2E9A90);
         s.backgroundTop = Rgb(0xF0FAF8), s.backgroundBottom = Rgb(0xD2EEEA);
@@ -354,7 +356,7 @@ std::vector<SkinTheme> ShippedSkins()
         s.hotText = Rgb(0x0B6E64), s.cursorFill = Rgb(0x1F9C90);
     }
     {
-        SkinTheme &s = add("冷艳紫");
+        SkinTheme &s = add(); // 冷艳紫
         s.titleTop = Rgb(0xC7A4F2), s.titleBottom = Rgb(0x6A34B8), s.outline = Rgb(0x3C1872);
         s.borderLight = Rgb(0xC2A6EC), s.borderDark = Rgb(0x7D4CC6);
         s.backgroundTop = Rgb(0xF8F3FE), s.backgroundBottom = Rgb(0xE4D6F8);
@@ -366,7 +368,7 @@ std::vector<SkinTheme> ShippedSkins()
         s.hotText = Rgb(0x6A22B8), s.cursorFill = Rgb(0x8A4FD8);
     }
     {
-        SkinTheme &s = add("落日黄");
+        SkinTheme &s = add(); // 落日黄
         s.titleTop = Rgb(0xFFD66B), s.titleBottom = Rgb(0xE88A14), s.outline = Rgb(0x8C4A06);
         s.borderLight = Rgb(0xFFD27A), s.borderDark = Rgb(0xE8951E);
         s.backgroundTop = Rgb(0xFFFBEA), s.backgroundBottom = Rgb(0xFDE9B8);
@@ -378,7 +380,7 @@ std::vector<SkinTheme> ShippedSkins()
         s.hotText = Rgb(0xB04A00), s.cursorFill = Rgb(0xF09A10);
     }
     {
-        SkinTheme &s = add("玫瑰红");
+        SkinTheme &s = add(); // 玫瑰红
         s.titleTop = Rgb(0xF27297), s.titleBottom = Rgb(0xB81848), s.outline = Rgb(0x7E1032);
         s.borderLight = Rgb(0xF7A3BC), s.borderDark = Rgb(0xD84472);
         s.backgroundTop = Rgb(0xFFF3F6), s.backgroundBottom = Rgb(0xFAD8E2);
@@ -404,19 +406,19 @@ QString ConfigColor(const QColor &color)
 
 QByteArray SkinConfig(const SkinTheme &skin)
 {
+    using namespace SkinFormat;
     const struct
     {
-        const char *key;
+        Colour key;
         QColor value;
     } rows[] = {
-        {"标题栏字体色", skin.titleText}, {"分类栏字体色", skin.headerText},
-        {"按钮字体色", skin.buttonText},   {"按钮背景色", skin.buttonBack},
-        {"按钮边框色", skin.buttonFrame},  {"按下时背景", skin.pressedBack},
-        {"焦点按钮字体色", skin.hotText},
+        {TitleText, skin.titleText},     {HeaderText, skin.headerText},   {ButtonText, skin.buttonText},
+        {ButtonBack, skin.buttonBack},   {ButtonFrame, skin.buttonFrame}, {PressedBack, skin.pressedBack},
+        {HotText, skin.hotText},
     };
-    QString text = QStringLiteral("[Vornex]\r\n");
+    QString text = QLatin1Char('[') + kSection + QStringLiteral("]\r\n");
     for (const auto &row : rows)
-        text += QString::fromUtf8(row.key) + QLatin1Char('=') + ConfigColor(row.value) + QStringLiteral("\r\n");
+        text += kColourKeys[row.key] + QLatin1Char('=') + ConfigColor(row.value) + QStringLiteral("\r\n");
     return text.toUtf8();
 }
 

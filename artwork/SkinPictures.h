@@ -29,14 +29,14 @@ struct SkinTheme
     SkinOrnament ornament = SkinOrnament::Grass;
     bool gloss = true; // a glassy highlight on the title bar and buttons
 
-    // The seven colours of config.ini.
-    QColor titleText;   // 标题栏字体色
-    QColor headerText;  // 分类栏字体色
-    QColor buttonText;  // 按钮字体色
-    QColor buttonBack;  // 按钮背景色
-    QColor buttonFrame; // 按钮边框色
-    QColor pressedBack; // 按下时背景
-    QColor hotText;     // 焦点按钮字体色
+    // The seven colours of config.ini, in the order of SkinFormat::Colour.
+    QColor titleText;
+    QColor headerText;
+    QColor buttonText;
+    QColor buttonBack;
+    QColor buttonFrame;
+    QColor pressedBack;
+    QColor hotText;
 
     QColor cursorFill; // the arrow of Normal.ani
 };
@@ -44,7 +44,7 @@ struct SkinTheme
 // In menu order.
 std::vector<SkinTheme> ShippedSkins();
 
-// config.ini: section "Vornex" with the seven keys, UTF-8, CRLF line ends.
+// config.ini: the section with the seven colour keys, UTF-8, CRLF line ends.
 QByteArray SkinConfig(const SkinTheme &skin);
 // A colour as config.ini holds it: an identifier where one names it exactly, else $00BBGGRR.
 QString ConfigColor(const QColor &color);

@@ -5,6 +5,7 @@
 #include "FramePictures.h"
 #include "IconPictures.h"
 #include "SkinPictures.h"
+#include "shared/SkinFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,34 +116,36 @@ void WriteBytes(const QDir &folder, const QString &name, const QByteArray &bytes
 void WriteSkins(const QDir &out)
 {
     using namespace Artwork;
+    namespace Skin = SkinFormat;
     for (const SkinTheme &skin : ShippedSkins()) {
-        const QString folder = QStringLiteral("skins/") + skin.name + QLatin1Char('/');
-        WriteBytes(out, folder + QStringLiteral("config.ini"), SkinConfig(skin));
-        WriteBytes(out, folder + QStringLiteral("Normal.ani"), SkinCursor(skin));
+        const QString folder = Skin::kSkinsFolder + QLatin1Char('/') + skin.name + QLatin1Char('/');
+        WriteBytes(out, folder + Skin::kConfigFile, SkinConfig(skin));
+        WriteBytes(out, folder + Skin::kCursorFile, SkinCursor(skin));
         const struct
         {
-            const char *file;
+            Skin::Picture piece;
             QImage image;
         } pictures[] = {
-            {"顶边_左.jpg", SkinTitleLeft(skin)},
-            {"顶边_中.jpg", SkinTitleMiddle(skin)},
-            {"顶边_右.jpg", SkinTitleRight(skin)},
-            {"边框_左.jpg", SkinBorder(skin, true)},
-            {"边框_右.jpg", SkinBorder(skin, false)},
-            {"底边_左.jpg", SkinBottomCorner(skin, true)},
-            {"底边_中.jpg", SkinBottomEdge(skin)},
-            {"底边_右.jpg", SkinBottomCorner(skin, false)},
-            {"背景.jpg", SkinBackground(skin)},
-            {"关闭over.bmp", SkinCloseButton(skin, SkinButtonState::Normal)},
-            {"关闭on.bmp", SkinCloseButton(skin, SkinButtonState::Enter)},
-            {"关闭down.bmp", SkinCloseButton(skin, SkinButtonState::Down)},
-            {"最小化over.bmp", SkinMinimiseButton(skin, SkinButtonState::Normal)},
-            {"最小化on.bmp", SkinMinimiseButton(skin, SkinButtonState::Enter)},
-            {"最小化down.bmp", SkinMinimiseButton(skin, SkinButtonState::Down)},
-            {"分类栏.bmp", SkinHeaderTile(skin)},
+            {Skin::TitleLeft, SkinTitleLeft(skin)},
+            {Skin::TitleMiddle, SkinTitleMiddle(skin)},
+            {Skin::TitleRight, SkinTitleRight(skin)},
+            {Skin::BorderLeft, SkinBorder(skin, true)},
+            {Skin::BorderRight, SkinBorder(skin, false)},
+            {Skin::BottomLeft, SkinBottomCorner(skin, true)},
+            {Skin::BottomMiddle, SkinBottomEdge(skin)},
+            {Skin::BottomRight, SkinBottomCorner(skin, false)},
+            {Skin::Background, SkinBackground(skin)},
+            {Skin::CloseNormal, SkinCloseButton(skin, SkinButtonState::Normal)},
+            {Skin::CloseEnter, SkinCloseButton(skin, SkinButtonState::Enter)},
+            {Skin::CloseDown, SkinCloseButton(skin, SkinButtonState::Down)},
+            {Skin::MinimiseNormal, SkinMinimiseButton(skin, SkinButtonState::Normal)},
+            {Skin::MinimiseEnter, SkinMinimiseButton(skin, SkinButtonState::Enter)},
+            {Skin::MinimiseDown, SkinMinimiseButton(skin, SkinButtonState::Down)},
+            {Skin::HeaderTile, SkinHeaderTile(skin)},
         };
+        static_assert(sizeof(pictures) / sizeof(pictures[0]) == Skin::PictureCount);
         for (const auto &picture : pictures) {
-            const QString name = QString::fromUtf8(picture.file);
+            const QString &name = Skin::kPictureFiles[picture.piece];
             Write(out, folder + name, picture.image,
                   name.endsWith(QLatin1String(".jpg")) ? Kind::Jpeg : Kind::Bitmap24);
         }

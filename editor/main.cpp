@@ -24,11 +24,15 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 
 namespace {
+
+// What the user is not shown (a failing drag test or drop) goes here.
+Q_LOGGING_CATEGORY(lcEditor, "vornex.editor")
 
 const QString kUpgradeStatements[] = {
     QStringLiteral("ALTER table 设置  ADD 皮肤 text DEFAULT '玫瑰红';"),
@@ -798,6 +802,8 @@ void TForm1::ListBox1DragOver(Platform::TListBox *sender, QObject *, int X, int 
         accept = target >= 0 && target != sender->itemIndex();
     } catch (...) {
         accept = false; // a failing test refuses the drag, silently
+        qCWarning(lcEditor).noquote()
+            << "The drag test failed:" << Platform::CurrentExceptionMessage();
     }
 }
 
@@ -809,7 +815,8 @@ void TForm1::ListBox1DragDrop(Platform::TListBox *sender, QObject *, int X, int 
         sender->moveItem(sender->itemIndex(), target);
         sender->setItemIndex(target);
     } catch (...) {
-        // A drop reports nothing.
+        // A drop shows nothing.
+        qCWarning(lcEditor).noquote() << "The drop failed:" << Platform::CurrentExceptionMessage();
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/controls/Colors.h"
 #include "platform/controls/Conversions.h"
 #include "shared/DataFormat.h"
+#include "shared/SkinFormat.h"
 #include "platform/os/Shell.h"
 #include "platform/os/ShellIcon.h"
 #include "platform/os/ShellTargets.h"
@@ -36,6 +37,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPalette>
 #include <QScreen>
@@ -58,6 +60,9 @@ TmxHeader *NewHeader = nullptr;
 TmxButton *NewButton = nullptr;
 
 namespace {
+
+// What the user is not shown (a failing skin, a failing launch) goes here.
+Q_LOGGING_CATEGORY(lcLauncher, "vornex.launcher")
 
 constexpr int kFormWidth = 174;
 constexpr int kDesignHeight = 673;
@@ -97,15 +102,13 @@ void ExecuteFixed(const QString &sql)
 // The path of one file of a skin: "skins/" + name + piece. A name that would reach outside
 // "skins" (holding "/" or NUL, or being "." or "..") names no folder, so its paths name no
 // file and its load ends as a missing folder's does.
-QString SkinFile(const QString &name, const char *piece)
+QString SkinFile(const QString &name, const QString &piece)
 {
     if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
         || name.contains(QChar(0)))
         return QString();
-    return DataFormat::kSkinsFolder + QLatin1Char('/') + name + QLatin1Char('/') + QString::fromUtf8(piece);
+    return SkinFormat::kSkinsFolder + QLatin1Char('/') + name + QLatin1Char('/') + piece;
 }
-
-const QString kSkinSection = QStringLiteral("Vornex");
 
 // A check item whose handler sets the mark itself: QAction has already toggled it when
 // triggered comes, so that is undone before the handler looks.
@@ -459,6 +462,8 @@ void TForm1::FormCreate()
     try {
         ApplyStoredSkin();
     } catch (...) {
+        qCWarning(lcLauncher).noquote()
+            << "The stored skin was not applied:" << Platform::CurrentExceptionMessage();
     }
 
     // 4. Categories and program buttons.
@@ -494,10 +499,11 @@ bool TForm1::LoadSkin(const QString &name)
     // 1. The settings file: a new reader, the one it replaces released.
     delete SkinIni;
     SkinIni = nullptr;
-    SkinIni = new Platform::TIniFile(SkinFile(name, "config.ini"));
+    SkinIni = new Platform::TIniFile(SkinFile(name, SkinFormat::kConfigFile));
 
     // 2. The cursor: registered whether or not it loaded (none leaves the standard arrow).
-    ScreenCursors->SetCursor(crSkin, Platform::TAnimatedCursor::LoadFromFile(SkinFile(name, "Normal.ani")));
+    ScreenCursors->SetCursor(crSkin,
+                             Platform::TAnimatedCursor::LoadFromFile(SkinFile(name, SkinFormat::kCursorFile)));
     QWidget *const cursorControls[] = {this,   list1,  Panel1, Panel2, Panel3, Panel4,
                                        Panel5, Panel6, Panel7, Panel8, Panel9, Panel10};
     for (QWidget *control : cursorControls)
@@ -506,28 +512,29 @@ bool TForm1::LoadSkin(const QString &name)
     // 3. The fourteen colours, in order; the first that is no colour ends the load.
     TmxSettings &bar = list1->Settings();
     TsuiPopupMenu::Style &menu = suiPopupMenu1->style();
+    using namespace SkinFormat;
     const struct
     {
-        const char *key;
+        Colour key;
         std::function<void(TColor)> set;
     } colours[] = {
-        {"标题栏字体色", [this](TColor c) { Label1->SetFontColor(c); }},
-        {"分类栏字体色", [&bar](TColor c) { bar.Font.Color = c; }},
-        {"按钮字体色", [&bar](TColor c) { bar.ButtonFont.Color = c; }},
-        {"按钮背景色", [&bar](TColor c) { bar.XPColors.Background = c; }},
-        {"按钮边框色", [&bar](TColor c) { bar.XPColors.BorderColor = c; }},
-        {"按下时背景", [&bar](TColor c) { bar.XPColors.PressedBackground = c; }},
-        {"焦点按钮字体色", [&bar](TColor c) { bar.ButtonHighlightFont.Color = c; }},
-        {"按钮背景色", [&menu](TColor c) { menu.BarColor = c; }},
-        {"按钮背景色", [&menu](TColor c) { menu.BarToColor = c; }},
-        {"按钮字体色", [&menu](TColor c) { menu.FontColor = c; }},
-        {"按钮边框色", [&menu](TColor c) { menu.SelectedBorderColor = c; }},
-        {"按钮背景色", [&menu](TColor c) { menu.SelectedColor = c; }},
-        {"焦点按钮字体色", [&menu](TColor c) { menu.SelectedFontColor = c; }},
-        {"按钮背景色", [&menu](TColor c) { menu.SeparatorColor = c; }},
+        {TitleText, [this](TColor c) { Label1->SetFontColor(c); }},
+        {HeaderText, [&bar](TColor c) { bar.Font.Color = c; }},
+        {ButtonText, [&bar](TColor c) { bar.ButtonFont.Color = c; }},
+        {ButtonBack, [&bar](TColor c) { bar.XPColors.Background = c; }},
+        {ButtonFrame, [&bar](TColor c) { bar.XPColors.BorderColor = c; }},
+        {PressedBack, [&bar](TColor c) { bar.XPColors.PressedBackground = c; }},
+        {HotText, [&bar](TColor c) { bar.ButtonHighlightFont.Color = c; }},
+        {ButtonBack, [&menu](TColor c) { menu.BarColor = c; }},
+        {ButtonBack, [&menu](TColor c) { menu.BarToColor = c; }},
+        {ButtonText, [&menu](TColor c) { menu.FontColor = c; }},
+        {ButtonFrame, [&menu](TColor c) { menu.SelectedBorderColor = c; }},
+        {ButtonBack, [&menu](TColor c) { menu.SelectedColor = c; }},
+        {HotText, [&menu](TColor c) { menu.SelectedFontColor = c; }},
+        {ButtonBack, [&menu](TColor c) { menu.SeparatorColor = c; }},
     };
     for (const auto &row : colours) {
-        const QString text = SkinIni->ReadString(kSkinSection, QString::fromUtf8(row.key), QString());
+        const QString text = SkinIni->ReadString(kSection, kColourKeys[row.key], QString());
         const std::optional<TColor> colour = Platform::StringToColor(text);
         if (!colour)
             return false;
@@ -539,29 +546,29 @@ bool TForm1::LoadSkin(const QString &name)
     //    the buttons keep their size and draw them stretched.
     const struct
     {
-        const char *piece;
+        Picture piece;
         TImage *image;
     } frame[] = {
-        {"顶边_左.jpg", Image1}, {"顶边_中.jpg", Image2}, {"顶边_右.jpg", Image3},
-        {"边框_左.jpg", Image4}, {"边框_右.jpg", Image5}, {"底边_左.jpg", Image6},
-        {"底边_中.jpg", Image7}, {"底边_右.jpg", Image8}, {"背景.jpg", Image9},
+        {TitleLeft, Image1},    {TitleMiddle, Image2}, {TitleRight, Image3},
+        {BorderLeft, Image4},   {BorderRight, Image5}, {BottomLeft, Image6},
+        {BottomMiddle, Image7}, {BottomRight, Image8}, {Background, Image9},
     };
     const struct
     {
-        const char *piece;
+        Picture piece;
         TBitmap *bitmap;
     } buttons[] = {
-        {"关闭over.bmp", ImgButton1->PictureNormal()},   {"关闭on.bmp", ImgButton1->PictureEnter()},
-        {"关闭down.bmp", ImgButton1->PictureDown()},     {"最小化over.bmp", ImgButton2->PictureNormal()},
-        {"最小化on.bmp", ImgButton2->PictureEnter()},    {"最小化down.bmp", ImgButton2->PictureDown()},
+        {CloseNormal, ImgButton1->PictureNormal()},    {CloseEnter, ImgButton1->PictureEnter()},
+        {CloseDown, ImgButton1->PictureDown()},        {MinimiseNormal, ImgButton2->PictureNormal()},
+        {MinimiseEnter, ImgButton2->PictureEnter()},   {MinimiseDown, ImgButton2->PictureDown()},
     };
     try {
         for (const auto &row : frame)
-            row.image->Picture()->LoadFromFile(SkinFile(name, row.piece));
+            row.image->Picture()->LoadFromFile(SkinFile(name, kPictureFiles[row.piece]));
         for (const auto &row : buttons)
-            row.bitmap->LoadFromFile(SkinFile(name, row.piece));
+            row.bitmap->LoadFromFile(SkinFile(name, kPictureFiles[row.piece]));
         TBitmap headerTile;
-        headerTile.LoadFromFile(SkinFile(name, "分类栏.bmp"));
+        headerTile.LoadFromFile(SkinFile(name, kPictureFiles[HeaderTile]));
         bar.ButtonUp.Bitmap = QPixmap::fromImage(headerTile.Image());
     } catch (const Platform::EInvalidGraphic &) {
         return false;
@@ -585,6 +592,8 @@ void TForm1::N10Click(QAction *Sender)
         if (LoadSkin(SkinName))
             list1->repaint();
     } catch (...) {
+        qCWarning(lcLauncher).noquote()
+            << "The skin switch stopped:" << Platform::CurrentExceptionMessage();
     }
 }
 
@@ -848,6 +857,8 @@ void TForm1::_button_click(TmxButton *Sender)
         if (const auto error = Platform::ShellExecute(this, QStringLiteral("open"), entry->target, entry->parameters))
             Platform::ShowShellError(*error, this);
     } catch (...) {
+        qCWarning(lcLauncher).noquote()
+            << "The launch failed:" << Platform::CurrentExceptionMessage();
     }
 }
 

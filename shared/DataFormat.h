@@ -1,7 +1,10 @@
 #pragma once
 
 // What both programs rely on in "data.db": names, column positions, the flag rule, the skin
-// names and the name of the lock that keeps the two programs apart.
+// names (which SkinFormat holds with the rest of a skin folder) and the name of the lock that
+// keeps the two programs apart.
+
+#include "shared/SkinFormat.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +13,7 @@
 namespace DataFormat {
 
 inline const QString kDatabaseFile = QStringLiteral("data.db");
-inline const QString kSkinsFolder = QStringLiteral("skins");
+using SkinFormat::kSkinsFolder;
 inline const QString kMutexName = QStringLiteral("Vornexqemt");
 
 // Table 设置: one row, columns read by position.
@@ -59,13 +62,9 @@ inline bool IsFlagOn(const QString &value)
     return value == QLatin1String("1");
 }
 
-// In the order of the launcher's skin menu and the editor's skin list.
-inline const QStringList kSkinNames = {
-    QStringLiteral("春草绿"), QStringLiteral("动感兰"), QStringLiteral("复古灰"),
-    QStringLiteral("古典青"), QStringLiteral("冷艳紫"), QStringLiteral("落日黄"),
-    QStringLiteral("玫瑰红"),
-};
-constexpr int kSkinCount = 7;
+// 皮肤 holds one of these.
+using SkinFormat::kSkinNames;
+using SkinFormat::kSkinCount;
 inline const QString kDefaultSkin = QStringLiteral("玫瑰红");
 constexpr int kDefaultSkinIndex = 6;
 

@@ -149,4 +149,17 @@ bool RunGuarded(const std::function<void()> &handler)
     return false;
 }
 
+QString CurrentExceptionMessage()
+{
+    try {
+        throw;
+    } catch (const Exception &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown exception");
+    }
+}
+
 } // namespace Platform

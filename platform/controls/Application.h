@@ -67,6 +67,11 @@ QString ErrorBoxText(const QString &message);
 // none ever crosses Qt's event loop. Returns false when the handler raised.
 bool RunGuarded(const std::function<void()> &handler);
 
+// The message of the exception being handled, for a catch (...) that shows nothing but reports
+// it elsewhere: ours and std::exception give their message, anything else "unknown exception".
+// Only for use inside a catch block.
+QString CurrentExceptionMessage();
+
 template <typename F>
 bool Guarded(F &&handler)
 {

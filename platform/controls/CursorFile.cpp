@@ -1,6 +1,6 @@
 #include "platform/controls/CursorFile.h"
 
-#include <QFile>
+#include "platform/os/RegularFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -336,13 +336,10 @@ std::optional<CursorAnimation> ParseCursorData(QByteArrayView data)
 
 std::optional<CursorAnimation> ReadCursorFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCursorFileSize)
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxCursorFileSize);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.read(kMaxCursorFileSize + 1);
-    if (bytes.size() > kMaxCursorFileSize)
-        return std::nullopt;
-    return ParseCursorData(bytes);
+    return ParseCursorData(*bytes);
 }
 
 } // namespace Platform

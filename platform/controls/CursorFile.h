@@ -48,6 +48,7 @@ constexpr int JiffiesToMs(int jiffies)
 }
 
 std::optional<CursorAnimation> ParseCursorData(QByteArrayView bytes);
+// Only a regular file is read: a FIFO or a device in its place is no cursor.
 std::optional<CursorAnimation> ReadCursorFile(const QString &path);
 
 } // namespace Platform

@@ -1,8 +1,8 @@
 #include "platform/controls/Graphics.h"
 
 #include "platform/controls/PictureLoader.h"
+#include "platform/os/RegularFile.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QRect>
 
@@ -17,11 +17,9 @@ namespace {
 
 void TBitmap::LoadFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseInvalidGraphic(path);
+    const std::optional<QByteArray> bytes = Platform::ReadRegularFile(path, Platform::kMaxPictureFileSize);
     QImage image;
-    if (!Platform::DecodeBmp(file.readAll(), image))
+    if (!bytes || !Platform::DecodeBmp(*bytes, image))
         RaiseInvalidGraphic(path);
     m_image = std::move(image);
 }

@@ -42,7 +42,7 @@ public:
     // Copies the other bitmap's image; a null source empties this one.
     void Assign(const TBitmap *source) { m_image = source ? source->m_image : QImage(); }
 
-    // The file's content read as a bitmap.
+    // The file's content read as a bitmap; a path that is not a regular file is no bitmap.
     void LoadFromFile(const QString &path);
     void LoadFromData(const QByteArray &bytes);
 

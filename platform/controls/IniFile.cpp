@@ -1,6 +1,7 @@
 #include "platform/controls/IniFile.h"
 
-#include <QFile>
+#include "platform/os/RegularFile.h"
+
 #include <QStringDecoder>
 #include <QStringView>
 
@@ -105,13 +106,10 @@ std::optional<QString> FindProfileString(const QString &text, const QString &sec
 QString TIniFile::ReadString(const QString &section, const QString &ident,
                              const QString &defaultValue) const
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxProfileFileSize)
+    const std::optional<QByteArray> bytes = ReadRegularFile(m_fileName, kMaxProfileFileSize);
+    if (!bytes)
         return defaultValue;
-    const QByteArray bytes = file.read(kMaxProfileFileSize + 1);
-    if (bytes.size() > kMaxProfileFileSize)
-        return defaultValue;
-    return FindProfileString(DecodeProfileText(bytes), section, ident).value_or(defaultValue);
+    return FindProfileString(DecodeProfileText(*bytes), section, ident).value_or(defaultValue);
 }
 
 } // namespace Platform

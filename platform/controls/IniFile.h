@@ -8,7 +8,8 @@
 // blanks around names and values trimmed, one pair of surrounding quotes removed, and the text
 // in UTF-8 (with or without a byte-order mark), UTF-16LE with its mark, or GB18030 when the
 // bytes are not valid UTF-8 (files written on the old platform are in the Chinese code page).
-// A missing file, section or key gives the default.
+// A missing file, section or key gives the default; a file that is not a regular file (a FIFO,
+// a device) is missing.
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,7 @@
 
 namespace Platform {
 
-// A file larger than this reads as empty: a settings file is a few hundred bytes.
+// A file larger than this reads as missing: a settings file is a few hundred bytes.
 constexpr qint64 kMaxProfileFileSize = 1 << 20;
 
 // The file's bytes as text, by the rules above.

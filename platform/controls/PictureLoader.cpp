@@ -1,7 +1,8 @@
 #include "platform/controls/PictureLoader.h"
 
+#include "platform/os/RegularFile.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -17,7 +18,6 @@ namespace Platform {
 
 namespace {
 
-constexpr long long kMaxPixels = kMaxPicturePixels;
 constexpr int kMaxSide = kMaxPictureSide;
 
 // libjpeg's default error handler calls exit(); ours jumps back to the decoder instead.
@@ -71,8 +71,7 @@ bool DecodeJpegInto(const QByteArray &bytes, JpegJob *job)
     }
     const long long width = job->info.image_width;
     const long long height = job->info.image_height;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide
-        || width * height > kMaxPixels) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         jpeg_destroy_decompress(&job->info);
         return false;
     }
@@ -136,8 +135,7 @@ bool BmpHoldsItsPixels(const QByteArray &bytes)
     }
     if (height < 0)
         height = -height; // stored top-down
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide
-        || width * height > kMaxPixels)
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return false;
     // Run-length coded bitmaps are refused: the pixels a run skips are left as whatever Qt's
     // reader found in memory, so one file would show differently from load to load.
@@ -161,7 +159,8 @@ QString NormalisedExtension(const QString &extension)
 bool DecodeJpeg(const QByteArray &bytes, QImage &out)
 {
     // The start of image marker: anything else is not of the kind ".jpg" names.
-    if (bytes.size() < 4 || quint8(bytes[0]) != 0xFF || quint8(bytes[1]) != 0xD8)
+    if (bytes.size() < 4 || bytes.size() > kMaxPictureFileSize || quint8(bytes[0]) != 0xFF
+        || quint8(bytes[1]) != 0xD8)
         return false;
     auto job = std::make_unique<JpegJob>();
     if (!DecodeJpegInto(bytes, job.get()))
@@ -172,7 +171,7 @@ bool DecodeJpeg(const QByteArray &bytes, QImage &out)
 
 bool DecodeBmp(const QByteArray &bytes, QImage &out)
 {
-    if (!bytes.startsWith("BM") || !BmpHoldsItsPixels(bytes))
+    if (bytes.size() > kMaxPictureFileSize || !bytes.startsWith("BM") || !BmpHoldsItsPixels(bytes))
         return false;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -183,8 +182,7 @@ bool DecodeBmp(const QByteArray &bytes, QImage &out)
     reader.setDecideFormatFromContent(false);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide
-        || qint64(size.width()) * size.height() > kMaxPixels)
+    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
         return false;
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -235,11 +233,8 @@ QIcon LoadPngIcon(const QStringList &paths)
 
 bool LoadPicture(const QString &path, QImage &out)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    return LoadPictureData(bytes, QFileInfo(path).suffix(), out);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxPictureFileSize);
+    return bytes && LoadPictureData(*bytes, QFileInfo(path).suffix(), out);
 }
 
 } // namespace Platform

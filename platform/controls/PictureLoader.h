@@ -2,7 +2,8 @@
 
 // Stands in for the class library's picture loading by file extension: ".jpg" is decoded as
 // JPEG by libjpeg, ".bmp" as a Windows bitmap. The content must be of the kind the extension
-// names; any failure returns false and leaves `out` as it was.
+// names; any failure returns false and leaves `out` as it was. A path that is not a regular
+// file (a FIFO, a device) is no picture.
 
 #include <QByteArray>
 #include <QIcon>
@@ -12,10 +13,11 @@
 
 namespace Platform {
 
-// Larger pictures are refused before any pixel memory is taken: a skin's frame piece is a few
-// hundred pixels, and a forged header must not make us allocate gigabytes.
-constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
-constexpr int kMaxPictureSide = 32767;
+// Larger files are refused before they are read, and pictures whose header declares a longer
+// side before any pixel memory is taken: a skin's frame piece is a few hundred pixels, and a
+// file linked to a device or a forged header must not make us allocate gigabytes.
+constexpr qint64 kMaxPictureFileSize = 8 << 20;
+constexpr int kMaxPictureSide = 4096;
 
 // Reads the file at `path` and decodes it by its extension (letter case ignored).
 bool LoadPicture(const QString &path, QImage &out);

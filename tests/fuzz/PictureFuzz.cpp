@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     }
     FUZZ_CHECK(!image.isNull());
     FUZZ_CHECK(image.width() >= 1 && image.height() >= 1);
-    FUZZ_CHECK(qint64(image.width()) * image.height() <= Platform::kMaxPicturePixels);
+    FUZZ_CHECK(image.width() <= Platform::kMaxPictureSide && image.height() <= Platform::kMaxPictureSide);
     if (extension == QLatin1String(".jpg"))
         FUZZ_CHECK(image.format() == QImage::Format_RGB32);
 

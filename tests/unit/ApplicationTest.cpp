@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 namespace {
 
 TEST(DefaultErrorBox, FullStopAddedWhenTheLastCharacterSortsAfterIt)
@@ -49,6 +52,33 @@ TEST(DefaultErrorBox, ShowsAStoredTextWholeAlsoPastANul)
     EXPECT_FALSE(Platform::Guarded([&] { Platform::StrToInt(height); }));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("''%1'' is not a valid integer value.").arg(height));
+}
+
+// What a silent catch (...) reports of the exception it holds: our own message whole (past a
+// NUL too), a standard exception's what(), and for anything else that it was unknown.
+TEST(CurrentExceptionMessage, NamesWhatWasCaught)
+{
+    const QString stored = QStringLiteral("6") + QChar(0) + QStringLiteral("39");
+    const struct
+    {
+        const char *what;
+        std::function<void()> raise;
+        QString message;
+    } cases[] = {
+        {"ours", [&] { throw Platform::EConvertError(stored); }, stored},
+        {"standard", [] { throw std::out_of_range("List index out of bounds"); },
+         QStringLiteral("List index out of bounds")},
+        {"anything else", [] { throw 42; }, QStringLiteral("unknown exception")},
+    };
+    for (const auto &c : cases) {
+        QString message;
+        try {
+            c.raise();
+        } catch (...) {
+            message = Platform::CurrentExceptionMessage();
+        }
+        EXPECT_EQ(message, c.message) << c.what;
+    }
 }
 
 TEST(MessageBoxes, QuestionAndPlainMessageShapes)

@@ -5,6 +5,7 @@
 #include "platform/controls/IniFile.h"
 #include "platform/controls/PictureLoader.h"
 #include "shared/DataFormat.h"
+#include "shared/SkinFormat.h"
 #include "platform/os/DesktopEntry.h"
 
 #include <QDir>
@@ -211,17 +212,21 @@ QRgb ColourOf(const QString &text)
 
 const QString kSkinsDir = QStringLiteral(VORNEX_DIST_DIR "/skins/");
 
-const Picture kSkinPictures[] = {
-    {"顶边_左.jpg", 75, 26},  {"顶边_中.jpg", 75, 26},   {"顶边_右.jpg", 120, 26},
-    {"边框_左.jpg", 8, 18},   {"边框_右.jpg", 8, 18},    {"底边_左.jpg", 8, 8},
-    {"底边_中.jpg", 50, 8},   {"底边_右.jpg", 8, 8},     {"背景.jpg", 160, 138},
-    {"关闭over.bmp", 28, 15}, {"关闭on.bmp", 28, 15},    {"关闭down.bmp", 28, 15},
-    {"最小化over.bmp", 28, 15}, {"最小化on.bmp", 28, 15}, {"最小化down.bmp", 28, 15},
-    {"分类栏.bmp", 158, 25},
+// The sizes of a skin's sixteen pictures, in the order of SkinFormat::Picture.
+const QSize kSkinPictureSizes[SkinFormat::PictureCount] = {
+    {75, 26}, {75, 26}, {120, 26}, {8, 18}, {8, 18}, {8, 8}, {50, 8}, {8, 8}, {160, 138},
+    {28, 15}, {28, 15}, {28, 15},  {28, 15}, {28, 15}, {28, 15}, {158, 25},
 };
 
-const char *const kSkinKeys[] = {"标题栏字体色", "分类栏字体色", "按钮字体色", "按钮背景色",
-                                 "按钮边框色",   "按下时背景",   "焦点按钮字体色"};
+QString SkinFile(const QString &skin, const QString &file)
+{
+    return kSkinsDir + skin + QLatin1Char('/') + file;
+}
+
+QString SkinFile(const QString &skin, SkinFormat::Picture picture)
+{
+    return SkinFile(skin, SkinFormat::kPictureFiles[picture]);
+}
 
 TEST(ShippedSkins, SevenCompleteFoldersNamedAsTheSkins)
 {
@@ -229,15 +234,15 @@ TEST(ShippedSkins, SevenCompleteFoldersNamedAsTheSkins)
         SCOPED_TRACE(qPrintable(skin));
         const QString folder = kSkinsDir + skin + QLatin1Char('/');
         const QStringList files = QDir(folder).entryList(QDir::Files);
-        EXPECT_EQ(files.size(), 18);
+        EXPECT_EQ(files.size(), SkinFormat::PictureCount + 2); // with config.ini and Normal.ani
 
-        const Platform::TIniFile ini(folder + QStringLiteral("config.ini"));
-        for (const char *key : kSkinKeys) {
-            const QString value = ini.ReadString(QStringLiteral("Vornex"), QString::fromUtf8(key), QString());
-            EXPECT_TRUE(Platform::StringToColor(value)) << key << " = '" << qPrintable(value) << "'";
+        const Platform::TIniFile ini(SkinFile(skin, SkinFormat::kConfigFile));
+        for (const QString &key : SkinFormat::kColourKeys) {
+            const QString value = ini.ReadString(SkinFormat::kSection, key, QString());
+            EXPECT_TRUE(Platform::StringToColor(value)) << qPrintable(key) << " = '" << qPrintable(value) << "'";
         }
 
-        const auto cursor = Platform::ReadCursorFile(folder + QStringLiteral("Normal.ani"));
+        const auto cursor = Platform::ReadCursorFile(SkinFile(skin, SkinFormat::kCursorFile));
         ASSERT_TRUE(cursor) << "Normal.ani is no cursor";
         EXPECT_GE(cursor->frames.size(), 2u);
         EXPECT_GE(cursor->steps.size(), 2u);
@@ -245,12 +250,12 @@ TEST(ShippedSkins, SevenCompleteFoldersNamedAsTheSkins)
         EXPECT_GT(qAlpha(cursor->frames[0].image.pixel(2, 6)), 200);
         EXPECT_EQ(qAlpha(cursor->frames[0].image.pixel(30, 2)), 0);
 
-        for (const Picture &picture : kSkinPictures) {
-            SCOPED_TRACE(picture.name);
-            const QString path = folder + QString::fromUtf8(picture.name);
+        for (int picture = 0; picture < SkinFormat::PictureCount; ++picture) {
+            SCOPED_TRACE(qPrintable(SkinFormat::kPictureFiles[picture]));
+            const QString path = SkinFile(skin, SkinFormat::Picture(picture));
             QImage loaded;
             ASSERT_TRUE(Platform::LoadPicture(path, loaded));
-            EXPECT_EQ(loaded.size(), QSize(picture.width, picture.height));
+            EXPECT_EQ(loaded.size(), kSkinPictureSizes[picture]);
             if (path.endsWith(QLatin1String(".bmp"))) {
                 QFile file(path);
                 ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -264,24 +269,22 @@ TEST(ShippedSkins, TextColoursAreReadableOnTheirPictures)
 {
     for (const QString &skin : DataFormat::kSkinNames) {
         SCOPED_TRACE(qPrintable(skin));
-        const QString folder = kSkinsDir + skin + QLatin1Char('/');
-        const Platform::TIniFile ini(folder + QStringLiteral("config.ini"));
-        auto colour = [&](const char *key) {
-            return ColourOf(ini.ReadString(QStringLiteral("Vornex"), QString::fromUtf8(key), QString()));
-        };
+        using namespace SkinFormat;
+        const Platform::TIniFile ini(SkinFile(skin, kConfigFile));
+        auto colour = [&](Colour key) { return ColourOf(ini.ReadString(kSection, kColourKeys[key], QString())); };
         QImage title, header, background;
-        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("顶边_左.jpg"), title));
-        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("分类栏.bmp"), header));
-        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("背景.jpg"), background));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, TitleLeft), title));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, HeaderTile), header));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, Background), background));
 
         // The title where its text lies, the header caption on its tile, the button captions on
         // the background and on the menu's white items, the highlighted text on its fill.
-        EXPECT_GE(Contrast(colour("标题栏字体色"), Average(title, QRect(8, 8, 48, 12))), 3.0);
-        EXPECT_GE(Contrast(colour("分类栏字体色"), Average(header, QRect(10, 6, 140, 13))), 3.0);
-        EXPECT_GE(Contrast(colour("按钮字体色"), Average(background, background.rect())), 4.5);
-        EXPECT_GE(Contrast(colour("按钮字体色"), qRgb(255, 255, 255)), 4.5);
-        EXPECT_GE(Contrast(colour("焦点按钮字体色"), colour("按钮背景色")), 4.5);
-        EXPECT_GE(Contrast(colour("按钮字体色"), colour("按下时背景")), 4.5);
+        EXPECT_GE(Contrast(colour(TitleText), Average(title, QRect(8, 8, 48, 12))), 3.0);
+        EXPECT_GE(Contrast(colour(HeaderText), Average(header, QRect(10, 6, 140, 13))), 3.0);
+        EXPECT_GE(Contrast(colour(ButtonText), Average(background, background.rect())), 4.5);
+        EXPECT_GE(Contrast(colour(ButtonText), qRgb(255, 255, 255)), 4.5);
+        EXPECT_GE(Contrast(colour(HotText), colour(ButtonBack)), 4.5);
+        EXPECT_GE(Contrast(colour(ButtonText), colour(PressedBack)), 4.5);
     }
 }
 
@@ -289,11 +292,10 @@ TEST(ShippedSkins, NoTwoLookAlike)
 {
     QSet<QRgb> titles, backgrounds, headers;
     for (const QString &skin : DataFormat::kSkinNames) {
-        const QString folder = kSkinsDir + skin + QLatin1Char('/');
         QImage title, background, header;
-        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("顶边_中.jpg"), title));
-        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("背景.jpg"), background));
-        ASSERT_TRUE(Platform::LoadPicture(folder + QStringLiteral("分类栏.bmp"), header));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, SkinFormat::TitleMiddle), title));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, SkinFormat::Background), background));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, SkinFormat::HeaderTile), header));
         titles.insert(Average(title, title.rect()));
         backgrounds.insert(Average(background, background.rect()));
         headers.insert(Average(header, header.rect()));
@@ -308,8 +310,8 @@ TEST(ShippedSkins, TheTitleBarHasRoundedTopCorners)
     for (const QString &skin : DataFormat::kSkinNames) {
         SCOPED_TRACE(qPrintable(skin));
         QImage left, right;
-        ASSERT_TRUE(Platform::LoadPicture(kSkinsDir + skin + QStringLiteral("/顶边_左.jpg"), left));
-        ASSERT_TRUE(Platform::LoadPicture(kSkinsDir + skin + QStringLiteral("/顶边_右.jpg"), right));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, SkinFormat::TitleLeft), left));
+        ASSERT_TRUE(Platform::LoadPicture(SkinFile(skin, SkinFormat::TitleRight), right));
         // Outside the curve the corner shows the outline colour, further in the bar's face.
         const QRgb outerLeft = left.pixel(1, 1), innerLeft = left.pixel(10, 10);
         const QRgb outerRight = right.pixel(118, 1), innerRight = right.pixel(100, 10);

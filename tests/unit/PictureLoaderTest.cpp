@@ -3,6 +3,9 @@
 
 #include "platform/controls/PictureLoader.h"
 
+#include "platform/controls/Graphics.h"
+
+#include "PictureBytes.h"
 #include "PrintQString.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -12,9 +15,7 @@
 #include <QFile>
 #include <QImage>
 
-#include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
 
 #include <gtest/gtest.h>
 
@@ -30,44 +31,6 @@ QImage TwoColourPicture(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, x < width / 2 ? kLeft : kRight);
     return image;
-}
-
-// Encoded with libjpeg itself, so the test does not depend on an image plugin.
-QByteArray EncodeJpeg(const QImage &source)
-{
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(image.width());
-    info.image_height = JDIMENSION(image.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
-}
-
-QByteArray EncodeBmp(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-    return bytes;
 }
 
 bool Near(QRgb a, QRgb b, int tolerance = 12)
@@ -94,10 +57,10 @@ TEST(PictureLoader, DecodesWholePicturesOfTheKindTheirExtensionNames)
         const char *name;
         QByteArray bytes;
     } cases[] = {
-        {"piece.jpg", EncodeJpeg(source)},
-        {"PIECE.JPG", EncodeJpeg(source)},
-        {"按钮.Bmp", EncodeBmp(source)},
-        {"button.bmp", EncodeBmp(source)},
+        {"piece.jpg", PictureBytes::Jpeg(source)},
+        {"PIECE.JPG", PictureBytes::Jpeg(source)},
+        {"按钮.Bmp", PictureBytes::Bmp(source)},
+        {"button.bmp", PictureBytes::Bmp(source)},
     };
     TempFolder folder;
     for (const auto &c : cases) {
@@ -116,16 +79,16 @@ TEST(PictureLoader, DecodesWholePicturesOfTheKindTheirExtensionNames)
 TEST(PictureLoader, JpegIsDecodedIntoRgb32)
 {
     QImage image;
-    ASSERT_TRUE(Platform::LoadPictureData(EncodeJpeg(TwoColourPicture(16, 16)), QStringLiteral(".jpg"),
-                                          image));
+    ASSERT_TRUE(Platform::LoadPictureData(PictureBytes::Jpeg(TwoColourPicture(16, 16)),
+                                          QStringLiteral(".jpg"), image));
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
 }
 
 TEST(PictureLoader, EveryBadFileFailsAndLeavesTheImageAsItWas)
 {
     const QImage source = TwoColourPicture(64, 48);
-    const QByteArray jpeg = EncodeJpeg(source);
-    const QByteArray bmp = EncodeBmp(source);
+    const QByteArray jpeg = PictureBytes::Jpeg(source);
+    const QByteArray bmp = PictureBytes::Bmp(source);
     QByteArray noEndMarker = jpeg;
     noEndMarker.chop(2);
     QByteArray png;
@@ -176,6 +139,62 @@ TEST(PictureLoader, EveryBadFileFailsAndLeavesTheImageAsItWas)
     EXPECT_EQ(image, Sentinel());
     EXPECT_FALSE(Platform::LoadPicture(folder.path(), image)) << "a folder is no picture";
     EXPECT_EQ(image, Sentinel());
+}
+
+// A picture's file may hold 8 MiB and its sides 4,096 pixels; beyond either it is refused
+// like any unusable picture: the file before it is read, the sides from the header before any
+// pixel memory is taken.
+TEST(PictureLoader, FileSizeAndSidesHaveLimits)
+{
+    constexpr qint64 kMaxPictureFileSize = 8 << 20; // 8 MiB
+    constexpr int kMaxPictureSide = 4096;
+    // Bytes after a picture's end are not looked at, so padding makes a file of any size.
+    auto padded = [](QByteArray bytes, qint64 size) {
+        bytes.append(QByteArray(qsizetype(size - bytes.size()), '\0'));
+        return bytes;
+    };
+    const QByteArray jpeg = PictureBytes::Jpeg(TwoColourPicture(16, 16));
+    const QByteArray bmp = PictureBytes::Bmp(TwoColourPicture(16, 16));
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"widest.jpg", PictureBytes::Jpeg(TwoColourPicture(kMaxPictureSide, 1)), true},
+        {"tallest.jpg", PictureBytes::Jpeg(TwoColourPicture(1, kMaxPictureSide)), true},
+        {"too_wide.jpg", PictureBytes::Jpeg(TwoColourPicture(kMaxPictureSide + 1, 1)), false},
+        {"too_tall.jpg", PictureBytes::Jpeg(TwoColourPicture(1, kMaxPictureSide + 1)), false},
+        {"widest.bmp", PictureBytes::Bmp(TwoColourPicture(kMaxPictureSide, 1)), true},
+        {"too_wide.bmp", PictureBytes::Bmp(TwoColourPicture(kMaxPictureSide + 1, 1)), false},
+        {"too_tall.bmp", PictureBytes::Bmp(TwoColourPicture(1, kMaxPictureSide + 1)), false},
+        {"largest.jpg", padded(jpeg, kMaxPictureFileSize), true},
+        {"too_large.jpg", padded(jpeg, kMaxPictureFileSize + 1), false},
+        {"largest.bmp", padded(bmp, kMaxPictureFileSize), true},
+        {"too_large.bmp", padded(bmp, kMaxPictureFileSize + 1), false},
+    };
+    TempFolder folder;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const QString path = folder.file(name);
+        ASSERT_TRUE(WriteTestFile(path, c.bytes));
+        QImage image = Sentinel();
+        EXPECT_EQ(Platform::LoadPicture(path, image), c.loads);
+        EXPECT_EQ(image == Sentinel(), !c.loads);
+        QImage fromBytes = Sentinel();
+        EXPECT_EQ(Platform::LoadPictureData(c.bytes, name.right(4), fromBytes), c.loads);
+        if (name.endsWith(QLatin1String(".bmp"))) {
+            bool loaded = true;
+            try {
+                TBitmap bitmap;
+                bitmap.LoadFromFile(path);
+            } catch (const Platform::EInvalidGraphic &) {
+                loaded = false;
+            }
+            EXPECT_EQ(loaded, c.loads);
+        }
+    }
 }
 
 // An 8-bit bitmap with a palette of red and green, 4 pixels wide and one row high.
@@ -268,7 +287,7 @@ TEST(PictureLoader, PngIsReadAsItIsOrNotAtAll)
 {
     TempFolder folder;
     Write(folder.file(QStringLiteral("two.png")), kTwoPixelPng);
-    Write(folder.file(QStringLiteral("jpeg.png")), EncodeJpeg(TwoColourPicture(8, 8)));
+    Write(folder.file(QStringLiteral("jpeg.png")), PictureBytes::Jpeg(TwoColourPicture(8, 8)));
     Write(folder.file(QStringLiteral("cut.png")), kTwoPixelPng.left(40));
 
     const QImage image = Platform::LoadPng(folder.file(QStringLiteral("two.png")));

@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(Entries(), (QStringList{"A|X2", "B|X2", "A|Y", "N|X2"}));
     }
 
-    // Mended: the rename is one change. When the entries cannot follow, the category keeps
-    // its old name too, on screen and in the file.
+    // A rename is one change: when the entries cannot follow, the category keeps its old name
+    // too, on screen and in the file.
     void renameIsAllOrNothing()
     {
         Open("CREATE TRIGGER keep BEFORE UPDATE ON 软件 BEGIN SELECT RAISE(ABORT, 'entries locked'); END;");
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(m_form->Edit5->text(), QStringLiteral("A"));
     }
 
-    // Mended: the question names the category that goes, not what the rename box holds.
+    // The question names the category that goes, not what the rename box holds.
     void questionNamesTheSelectedItem()
     {
         Open();
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(EditorTest::Items(m_form->ListBox2), QStringList{"A"});
     }
 
-    // Mended: a delete is one change, and the screen shows it only when it took place.
+    // A delete is one change, and the screen shows it only when it took place.
     void failingDeleteChangesNothing_data()
     {
         QTest::addColumn<QString>("table");

@@ -224,8 +224,10 @@ private slots:
         QCOMPARE(EditorTest::Items(f.ListBox2), Names("E", {0, 1, 2, 3, 4}));
         QCOMPARE(f.ListBox2->itemIndex(), 1);
 
-        // Entries with nothing selected: accepted over any item, and the drop does nothing.
+        // Entries with nothing selected: accepted over any item, and the drop does nothing on
+        // screen; whoever runs the editor from a terminal reads why.
         f.ListBox2->setItemIndex(-1);
+        QTest::ignoreMessage(QtWarningMsg, "The drop failed: List index out of bounds");
         QVERIFY(DragOver(f.ListBox2, 0, true));
         QCOMPARE(EditorTest::Items(f.ListBox2), Names("E", {0, 1, 2, 3, 4}));
         QCOMPARE(f.ListBox2->itemIndex(), -1);

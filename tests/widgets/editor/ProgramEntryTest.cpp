@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(m_form->Database()->LiveStatementCount(), 0);
     }
 
-    // Mended: an entry is its name within the selected category.
+    // An entry is its name within the selected category.
     void sameNameInAnotherCategoryIsAnotherEntry()
     {
         Open("X");
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(m_session->messages.shown.empty());
     }
 
-    // Mended: the question names the entry that goes, not what the name box holds.
+    // The question names the entry that goes, not what the name box holds.
     void questionNamesTheSelectedItem()
     {
         Open("X");
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(m_session->messages.texts(), QStringList{"你确定要删除软件?\n\nC"});
     }
 
-    // Mended: the item goes from the list only when its row went from the file.
+    // The item goes from the list only when its row went from the file.
     void failingDeleteChangesNothing()
     {
         Open("X", "CREATE TRIGGER keep BEFORE DELETE ON 软件 BEGIN SELECT RAISE(ABORT, 'kept'); END;");

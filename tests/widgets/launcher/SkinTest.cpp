@@ -15,6 +15,7 @@
 #include "platform/controls/Panels.h"
 #include "platform/controls/PictureLoader.h"
 #include "shared/DataFormat.h"
+#include "shared/SkinFormat.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -23,30 +24,29 @@
 #include <QTest>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace LauncherTest;
 
 namespace {
 
-// The sixteen pictures in their load order, with the sizes a shipped skin gives them.
-struct PictureFile
-{
-    const char *name;
-    int width, height;
-};
-const PictureFile kPictures[] = {
-    {"顶边_左.jpg", 75, 26},   {"顶边_中.jpg", 75, 26},    {"顶边_右.jpg", 120, 26},
-    {"边框_左.jpg", 8, 18},    {"边框_右.jpg", 8, 18},     {"底边_左.jpg", 8, 8},
-    {"底边_中.jpg", 50, 8},    {"底边_右.jpg", 8, 8},      {"背景.jpg", 160, 138},
-    {"关闭over.bmp", 28, 15},  {"关闭on.bmp", 28, 15},     {"关闭down.bmp", 28, 15},
-    {"最小化over.bmp", 28, 15}, {"最小化on.bmp", 28, 15},  {"最小化down.bmp", 28, 15},
-    {"分类栏.bmp", 158, 25},
-};
+using namespace SkinFormat;
 
-const char *const kKeys[] = {"标题栏字体色", "分类栏字体色", "按钮字体色", "按钮背景色",
-                             "按钮边框色",   "按下时背景",   "焦点按钮字体色"};
+// The sizes a shipped skin gives the sixteen pictures, in their load order.
+const QSize kPictureSizes[PictureCount] = {
+    {75, 26}, {75, 26}, {120, 26}, {8, 18}, {8, 18}, {8, 8}, {50, 8}, {8, 8}, {160, 138},
+    {28, 15}, {28, 15}, {28, 15},  {28, 15}, {28, 15}, {28, 15}, {158, 25},
+};
 
 // Every skin of a test has a tone; its colours and pictures are told apart by it.
 TColor KeyColour(int tone, int key)
@@ -76,22 +76,29 @@ QByteArray Encoded(const QImage &image, const char *format)
     return bytes;
 }
 
-QByteArray Picture(const PictureFile &file, QRgb colour)
+QByteArray PictureBytes(QSize size, const char *format, QRgb colour)
 {
-    QImage image(file.width, file.height, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    return Encoded(image, QByteArray(file.name).endsWith(".jpg") ? "JPG" : "BMP");
+    return Encoded(image, format);
+}
+
+// Picture `picture` of a skin, of the kind its file name says.
+QByteArray SkinPicture(int picture, QRgb colour)
+{
+    return PictureBytes(kPictureSizes[picture], kPictureFiles[picture].endsWith(QLatin1String(".jpg")) ? "JPG" : "BMP",
+                   colour);
 }
 
 // config.ini with the seven keys of `tone`; `key` (when given) gets `value`, or no line at all.
 QByteArray Config(int tone, int key = -1, std::optional<QString> value = std::nullopt)
 {
-    QString text = QStringLiteral("[Vornex]\r\n");
-    for (int k = 0; k < 7; ++k) {
+    QString text = QLatin1Char('[') + kSection + QStringLiteral("]\r\n");
+    for (int k = 0; k < ColourCount; ++k) {
         if (k != key)
-            text += QString::fromUtf8(kKeys[k]) + QStringLiteral("=$%1\r\n").arg(KeyColour(tone, k), 6, 16, QLatin1Char('0'));
+            text += kColourKeys[k] + QStringLiteral("=$%1\r\n").arg(KeyColour(tone, k), 6, 16, QLatin1Char('0'));
         else if (value)
-            text += QString::fromUtf8(kKeys[k]) + QLatin1Char('=') + *value + QStringLiteral("\r\n");
+            text += kColourKeys[k] + QLatin1Char('=') + *value + QStringLiteral("\r\n");
     }
     return text.toUtf8();
 }
@@ -109,21 +116,80 @@ QByteArray Cursor(int tone)
 void MakeSkin(const QString &folder, int tone)
 {
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(WriteTestFile(folder + QStringLiteral("/config.ini"), Config(tone)));
-    QVERIFY(WriteTestFile(folder + QStringLiteral("/Normal.ani"), Cursor(tone)));
-    for (int i = 0; i < 16; ++i)
-        QVERIFY(WriteTestFile(folder + QLatin1Char('/') + QString::fromUtf8(kPictures[i].name),
-                              Picture(kPictures[i], PictureColour(tone, i))));
+    QVERIFY(WriteTestFile(folder + QLatin1Char('/') + kConfigFile, Config(tone)));
+    QVERIFY(WriteTestFile(folder + QLatin1Char('/') + kCursorFile, Cursor(tone)));
+    for (int i = 0; i < PictureCount; ++i)
+        QVERIFY(WriteTestFile(folder + QLatin1Char('/') + kPictureFiles[i], SkinPicture(i, PictureColour(tone, i))));
 }
 
 QString SkinFolder(const QString &name)
 {
-    return QStringLiteral("skins/") + name;
+    return kSkinsFolder + QLatin1Char('/') + name;
 }
 
-void RemoveSkinFile(const QString &skin, const char *file)
+QString SkinPath(const QString &skin, const QString &file)
 {
-    QVERIFY(QFile::remove(SkinFolder(skin) + QLatin1Char('/') + QString::fromUtf8(file)));
+    return SkinFolder(skin) + QLatin1Char('/') + file;
+}
+
+void RemoveSkinFile(const QString &skin, const QString &file)
+{
+    QVERIFY(QFile::remove(SkinPath(skin, file)));
+}
+
+// A FIFO that no one writes to: opening it to read waits for a writer. The watch lets a reader
+// wait a few seconds, then opens the FIFO to write and closes it at once, which ends the wait
+// (the reader sees an empty file), and notes that a reader had waited: a load that would
+// block for ever fails its test instead of stopping it.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] { Watch(); })
+    {
+    }
+    ~FifoWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    FifoWatch(const FifoWatch &) = delete;
+    FifoWatch &operator=(const FifoWatch &) = delete;
+
+    bool ReaderWaited() const { return m_readerWaited; }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(3), [this] { return m_stop; }))
+            return;
+        // Opening to write without blocking succeeds only while a reader has it open.
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_stop; })) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                m_readerWaited = true;
+                ::close(fd);
+            }
+        }
+    }
+
+    const QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::atomic<bool> m_readerWaited{false};
+    std::thread m_thread; // last: it starts once the rest is there
+};
+
+void ReplaceWithFifo(const QString &skin, const QString &file)
+{
+    RemoveSkinFile(skin, file);
+    QCOMPARE(::mkfifo(QFile::encodeName(SkinPath(skin, file)).constData(), 0600), 0);
 }
 
 // The settings row with a given skin name; the right-click menu on unless told.
@@ -282,9 +348,9 @@ int PaintsDuring(QWidget *widget, const std::function<void()> &action)
     return counter.paints;
 }
 
-const QString kRose = QStringLiteral("玫瑰红");
-const QString kGreen = QStringLiteral("春草绿");
-const QString kBlue = QStringLiteral("动感兰");
+const QString kRose = kSkinNames.at(6);  // 玫瑰红
+const QString kGreen = kSkinNames.at(0); // 春草绿
+const QString kBlue = kSkinNames.at(1);  // 动感兰
 
 } // namespace
 
@@ -335,7 +401,7 @@ private slots:
         QCOMPARE(form.suiPopupMenu1->style().BorderColor, Colors::clBlack);
         ExpectCursor(form, 1);
         QVERIFY(SkinIni);
-        QCOMPARE(SkinIni->FileName(), QStringLiteral("skins/春草绿/config.ini"));
+        QCOMPARE(SkinIni->FileName(), SkinPath(kGreen, kConfigFile));
         QCOMPARE(form.list1->HeaderCount(), 1);
     }
 
@@ -415,7 +481,7 @@ private slots:
         Fixture fixture;
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
-        QVERIFY(WriteTestFile(SkinFolder(kRose) + QStringLiteral("/config.ini"), Config(1, 0, value)));
+        QVERIFY(WriteTestFile(SkinPath(kRose, kConfigFile), Config(1, 0, value)));
         TForm1 form;
         if (isColour) {
             QCOMPARE(form.Label1->FontColor(), Colors::clRed);
@@ -431,7 +497,7 @@ private slots:
         Fixture fixture;
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
-        QVERIFY(WriteTestFile(SkinFolder(kRose) + QStringLiteral("/config.ini"), Config(1, 3)));
+        QVERIFY(WriteTestFile(SkinPath(kRose, kConfigFile), Config(1, 3)));
         TForm1 form;
         QCOMPARE(ColoursFrom(form, 1), 3);
         ExpectBuiltinFrom(form, m_builtin, 3, 0);
@@ -442,7 +508,7 @@ private slots:
         Fixture fixture;
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
-        RemoveSkinFile(kRose, "config.ini");
+        RemoveSkinFile(kRose, kConfigFile);
         TForm1 form;
         ExpectBuiltinFrom(form, m_builtin, 0, 0);
         ExpectCursor(form, 1);
@@ -453,7 +519,7 @@ private slots:
         Fixture fixture;
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
-        RemoveSkinFile(kRose, "背景.jpg");
+        RemoveSkinFile(kRose, kPictureFiles[Background]);
         TForm1 form;
         QCOMPARE(ColoursFrom(form, 1), 14);
         QCOMPARE(PicturesFrom(form, 1), 8);
@@ -465,8 +531,8 @@ private slots:
         Fixture fixture;
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
-        QVERIFY(WriteTestFile(SkinFolder(kRose) + QStringLiteral("/顶边_中.jpg"),
-                              Picture({"x.bmp", 75, 26}, PictureColour(1, 1))));
+        QVERIFY(WriteTestFile(SkinPath(kRose, kPictureFiles[TitleMiddle]),
+                              PictureBytes(kPictureSizes[TitleMiddle], "BMP", PictureColour(1, TitleMiddle))));
         TForm1 form;
         QCOMPARE(PicturesFrom(form, 1), 1);
         ExpectBuiltinFrom(form, m_builtin, 14, 1);
@@ -477,8 +543,8 @@ private slots:
         Fixture fixture;
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
-        QVERIFY(WriteTestFile(SkinFolder(kRose) + QStringLiteral("/最小化over.bmp"),
-                              Picture({"x.jpg", 28, 15}, PictureColour(1, 12))));
+        QVERIFY(WriteTestFile(SkinPath(kRose, kPictureFiles[MinimiseNormal]),
+                              PictureBytes(kPictureSizes[MinimiseNormal], "JPG", PictureColour(1, MinimiseNormal))));
         TForm1 form;
         QCOMPARE(PicturesFrom(form, 1), 12);
         ExpectBuiltinFrom(form, m_builtin, 14, 12);
@@ -495,7 +561,7 @@ private slots:
         for (int y = 0; y < 30; ++y)
             for (int x = 28; x < 56; ++x)
                 big.setPixel(x, y, qRgb(0, 0, 255));
-        QVERIFY(WriteTestFile(SkinFolder(kRose) + QStringLiteral("/关闭over.bmp"), Encoded(big, "BMP")));
+        QVERIFY(WriteTestFile(SkinPath(kRose, kPictureFiles[CloseNormal]), Encoded(big, "BMP")));
         TForm1 form;
         QCOMPARE(PicturesFrom(form, 1), 9); // the tenth is the big one, loaded as it is
         QCOMPARE(form.list1->Settings().ButtonUp.Bitmap.size(), QSize(158, 25)); // and the rest after it
@@ -538,7 +604,7 @@ private slots:
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
         MakeSkin(SkinFolder(kGreen), 2);
-        RemoveSkinFile(kGreen, "背景.jpg");
+        RemoveSkinFile(kGreen, kPictureFiles[Background]);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -563,7 +629,7 @@ private slots:
         MakeSkin(SkinFolder(kRose), 1);
         TForm1 form;
         QCOMPARE(CheckedItems(form), QStringList{kRose});
-        QVERIFY(WriteTestFile(SkinFolder(kRose) + QStringLiteral("/config.ini"), Config(4)));
+        QVERIFY(WriteTestFile(SkinPath(kRose, kConfigFile), Config(4)));
         ItemNamed(form, kRose)->trigger();
         QCOMPARE(CheckedItems(form), QStringList{kRose});
         QCOMPARE(fixture.Log(), QStringList{kRose});
@@ -612,13 +678,56 @@ private slots:
         QVERIFY(form.N7->isEnabled());
     }
 
+    // A FIFO in place of a skin file reads as a missing file, at the start and at a switch,
+    // and the load goes on without waiting for a writer.
+    void aFifoInPlaceOfAFileReadsAsMissing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<int>("colours");  // how many colour targets show the skin
+        QTest::addColumn<int>("pictures"); // and how many pictures
+        QTest::addColumn<bool>("cursor");
+        for (const bool atStart : {true, false}) {
+            const char *when = atStart ? "at start" : "at a switch";
+            QTest::addRow("config.ini %s", when) << kConfigFile << atStart << 0 << 0 << true;
+            QTest::addRow("Normal.ani %s", when) << kCursorFile << atStart << 14 << 16 << false;
+            QTest::addRow("背景.jpg %s", when) << kPictureFiles[Background] << atStart << 14 << 8 << true;
+        }
+    }
+
+    void aFifoInPlaceOfAFileReadsAsMissing()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, atStart);
+        QFETCH(int, colours);
+        QFETCH(int, pictures);
+        QFETCH(bool, cursor);
+        Fixture fixture;
+        AddSettings(fixture, atStart ? kGreen : kRose);
+        MakeSkin(SkinFolder(kRose), 1);
+        MakeSkin(SkinFolder(kGreen), 2);
+        ReplaceWithFifo(kGreen, file);
+        MessageRecorder boxes;
+        const FifoWatch watch(SkinPath(kGreen, file));
+        TForm1 form;
+        if (!atStart) {
+            QCOMPARE(ColoursFrom(form, 1), 14);
+            ItemNamed(form, kGreen)->trigger();
+        }
+        QVERIFY2(!watch.ReaderWaited(), "the load waited for a writer on the FIFO");
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(ColoursFrom(form, 2), colours);
+        QCOMPARE(PicturesFrom(form, 2), pictures);
+        ExpectCursor(form, cursor ? std::optional<int>(2) : std::nullopt);
+    }
+
     void aSkinWithoutACursorLeavesTheArrow()
     {
         Fixture fixture;
         AddSettings(fixture, kRose);
         MakeSkin(SkinFolder(kRose), 1);
         MakeSkin(SkinFolder(kGreen), 2);
-        RemoveSkinFile(kGreen, "Normal.ani");
+        RemoveSkinFile(kGreen, kCursorFile);
         TForm1 form;
         ExpectCursor(form, 1);
         ItemNamed(form, kGreen)->trigger();
@@ -644,7 +753,7 @@ private slots:
         for (int i = 0; i < cursors.size() - 1; ++i)
             QVERIFY2(cursors[i].isNull(), qPrintable(QStringLiteral("cursor %1 still alive").arg(i)));
         QVERIFY(!cursors.back().isNull());
-        QCOMPARE(SkinIni->FileName(), QStringLiteral("skins/玫瑰红/config.ini"));
+        QCOMPARE(SkinIni->FileName(), SkinPath(kRose, kConfigFile));
     }
 
     // A stored name that would lead out of "skins" names no folder.
@@ -673,7 +782,7 @@ private slots:
         ExpectCursor(form, std::nullopt);
     }
 
-    void theSevenNamesAreUnaffectedByTheMend()
+    void eachOfTheSevenNamesLoadsItsFolder()
     {
         for (int i = 0; i < DataFormat::kSkinCount; ++i) {
             Fixture fixture;
