@@ -44,22 +44,37 @@ config_rgb() {
   esac
 }
 
+# picture_rgb SKIN FILE X Y: a pixel of a skin's picture as "r g b" into PICTURE, read once.
+declare -A PICTURE_RGB=()
+picture_rgb() {
+  local key="$1/$2 $3 $4"
+  [ -n "${PICTURE_RGB[$key]:-}" ] || PICTURE_RGB[$key]="$(rgb "$APP/skins/$1/$2" "$3" "$4")"
+  PICTURE="${PICTURE_RGB[$key]}"
+}
+
 # check_look SHOT SKIN: the window's title bar shows the skin's pictures and its title colour.
 check_look() {
-  local shot="$1" skin="$2" dir="$APP/skins/$2" want got
+  local shot="$1" skin="$2" want got count corner
+  # One read of the screenshot's top-left corner (each process is slow on a busy machine):
+  # "x y r g b" a pixel.
+  corner="$(convert "$shot" -crop 101x23+0+0 +repage -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p')"
   # The left piece at its own size, the middle one stretched (its rows are even across).
   for p in "50 4 顶边_左.jpg 50 4" "50 22 顶边_左.jpg 50 22" "100 4 顶边_中.jpg 37 4"; do
     set -- $p
-    got="$(rgb "$shot" "$1" "$2")"
-    want="$(rgb "$dir/$3" "$4" "$5")"
+    got="$(awk -v x="$1" -v y="$2" '$1 == x && $2 == y { print $3, $4, $5 }' <<<"$corner")"
+    picture_rgb "$skin" "$3" "$4" "$5"
+    want="$PICTURE"
     near "$got" "$want" || fail "$skin: the title bar at $1,$2 is ($got), its picture $3 has ($want)"
   done
-  # The title's letters in 标题栏字体色: the title area holds pixels of that colour.
+  # The title's letters in 标题栏字体色: the title area (49x13+8+8) holds pixels of that colour.
   want="$(config_rgb "$skin" 标题栏字体色)"
-  local count
-  count="$(convert "$shot" -crop 49x13+8+8 +repage -depth 8 txt:- 2>/dev/null | tail -n +2 |
-    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    while read -r r g b; do if near "$r $g $b" "$want" 40; then echo x; fi; done | wc -l)"
+  count="$(awk -v want="$want" -v t=40 '
+      function off(a, b) { return a > b ? a - b : b - a }
+      BEGIN { split(want, w, " ") }
+      $1 >= 8 && $1 < 57 && $2 >= 8 && $2 < 21 &&
+        off($3, w[1]) <= t && off($4, w[2]) <= t && off($5, w[3]) <= t { n++ }
+      END { print n + 0 }' <<<"$corner")"
   [ "$count" -ge 5 ] || fail "$skin: the title shows $count pixels of its colour 标题栏字体色 ($want)"
 }
 
@@ -125,7 +140,9 @@ for i in "${!SKINS[@]}"; do
   stored_is() { [ "$(sql "select 皮肤 from 设置;")" = "$1" ]; }
   poll_until 10 stored_is "$skin" || fail "after choosing $skin, 设置.皮肤 holds \"$(sql "select 皮肤 from 设置;")\""
   shot="$E2E_OUT/skin-$skin.png"
-  looks_like() { screenshot "$bar" "$shot" && check_look "$shot" "$1" 2>/dev/null; }
+  # Judged in a subshell whose failure ends only that try; the pictures are read before.
+  for p in "顶边_左.jpg 50 4" "顶边_左.jpg 50 22" "顶边_中.jpg 37 4"; do picture_rgb "$skin" $p; done
+  looks_like() { screenshot "$bar" "$shot" && (fail() { exit 1; }; check_look "$shot" "$1"); }
   poll_until 5 looks_like "$skin" || true
   screenshot "$bar" "$shot"
   check_look "$shot" "$skin"

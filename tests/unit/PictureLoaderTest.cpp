@@ -318,6 +318,10 @@ TEST(PictureLoader, ReadingPngAndBmpLoadsNoImagePlugin)
     // The check itself: Qt's own way of reading the same file does load them.
     QImage probe;
     EXPECT_TRUE(probe.load(png));
-    if (!ImagePluginLoaded())
+    if (!ImagePluginLoaded()) {
+        // A missing package; a CI run that lacks it tests less than it claims.
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "no image format plugin installed (CI=true: a missing package fails the run)";
         GTEST_SKIP() << "no image format plugin installed: nothing to tell apart";
+    }
 }

@@ -26,7 +26,20 @@ E2E_PIDS=()
 
 log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$E2E_NAME" "$*" >&2; }
 
+# skip WHY: a tool or a built piece the test needs is missing. Under CI=true that fails the run,
+# since a CI machine that lacks it tests less than it claims.
 skip() {
+  if [ "${CI:-}" = true ]; then
+    printf 'FAIL: %s (CI=true: a missing tool fails the run)\n' "$*" >&2
+    exit 1
+  fi
+  printf 'SKIP: %s\n' "$*" >&2
+  exit 77
+}
+
+# skip_inapplicable WHY: the test does not apply to this machine (not for a missing tool);
+# skips under CI too.
+skip_inapplicable() {
   printf 'SKIP: %s\n' "$*" >&2
   exit 77
 }
@@ -46,15 +59,26 @@ e2e_end() {
   log "passed"
 }
 
+# Every deadline of a wait below is stretched this many times: a deadline only ends a wait that
+# has failed already, and a busy machine (a CI run beside other builds) is many times slower.
+E2E_PATIENCE="${E2E_PATIENCE:-4}"
+
+# now_ms: the wall clock in milliseconds into NOW_MS (as `date +%s%3N`, without a process).
+now_ms() {
+  NOW_MS="${EPOCHREALTIME//[!0-9]/}"
+  NOW_MS=$((10#$NOW_MS / 1000))
+}
+
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails the
-# test with WHAT when SECONDS pass first.
+# test with WHAT when SECONDS (times E2E_PATIENCE) pass first. For lasting states only: a
+# state that may last less than a poll's period is waited for with wait_window_at.
 wait_until() {
   local seconds="$1" what="$2"
   shift 2
-  local deadline=$((SECONDS + seconds))
+  local deadline=$((SECONDS + seconds * E2E_PATIENCE))
   until "$@" >/dev/null 2>&1; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-      fail "timed out after ${seconds}s waiting for: $what"
+      fail "timed out after $((seconds * E2E_PATIENCE))s waiting for: $what"
     fi
     sleep 0.1
   done
@@ -64,7 +88,7 @@ wait_until() {
 poll_until() {
   local seconds="$1"
   shift
-  local deadline=$((SECONDS + seconds))
+  local deadline=$((SECONDS + seconds * E2E_PATIENCE))
   until "$@" >/dev/null 2>&1; do
     [ "$SECONDS" -ge "$deadline" ] && return 1
     sleep 0.1
@@ -263,10 +287,13 @@ window_title() { xdotool getwindowname "$1" 2>/dev/null; }
 window_geometry() {
   local info
   info="$(xwininfo -id "$1")" || fail "window $1 has gone"
-  GEO_X="$(sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)$/\1/p' <<<"$info")"
-  GEO_Y="$(sed -n 's/^ *Absolute upper-left Y: *\(-*[0-9]*\)$/\1/p' <<<"$info")"
-  GEO_W="$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")"
-  GEO_H="$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")"
+  # Read in the shell: each process more is felt on a busy machine, and this runs in polls.
+  GEO_X="" GEO_Y="" GEO_W="" GEO_H=""
+  [[ $info =~ Absolute\ upper-left\ X:\ *(-?[0-9]+) ]] && GEO_X="${BASH_REMATCH[1]}"
+  [[ $info =~ Absolute\ upper-left\ Y:\ *(-?[0-9]+) ]] && GEO_Y="${BASH_REMATCH[1]}"
+  [[ $info =~ Width:\ *([0-9]+) ]] && GEO_W="${BASH_REMATCH[1]}"
+  [[ $info =~ Height:\ *([0-9]+) ]] && GEO_H="${BASH_REMATCH[1]}"
+  return 0
 }
 
 # The window's _NET_WM_STATE atoms, comma separated (empty when it has none).
@@ -314,6 +341,81 @@ window_at() { window_geometry "$1" && [ "$GEO_X" = "$2" ] && [ "$GEO_Y" = "$3" ]
 move_window() {
   xdotool windowmove "$1" "$2" "$3"
   poll_until 5 window_at "$@" || fail "window $1 did not move to $2, $3 (it stands at $GEO_X, $GEO_Y)"
+}
+
+# ---- window events ------------------------------------------------------------------------
+# A watched window's every move, resize, map and unmap, as the X server reports them (e2e_xwatch
+# follows the window and the window manager's frame around it), goes one line each into a log:
+#   MS at X Y W H      (MS: the wall clock in ms when it came, as now_ms; X, Y as window_at)
+#   MS map | MS unmap
+# The waits read that log, so a state that lasts a single tick is seen however busy the machine.
+
+declare -A E2E_XWATCH_LOG=() E2E_XWATCH_PID=() E2E_XWATCH_MARK=()
+
+# watch_window WID: starts the watch; returns once it is on. The mark is at its start.
+watch_window() {
+  local wid="$1" log="$E2E_OUT/xwatch.$1.log"
+  [ -x "${E2E_XWATCH:-}" ] || skip "e2e_xwatch is not built"
+  start_bg "$log" "$E2E_XWATCH" "$wid"
+  E2E_XWATCH_LOG[$wid]="$log"
+  E2E_XWATCH_PID[$wid]="$BG_PID"
+  E2E_XWATCH_MARK[$wid]=0
+  follow_log 20 "$log" 1 '^[0-9]+ (map|unmap)$' "$BG_PID" || fail "could not watch window $wid: $(cat "$log")"
+}
+
+# mark_window WID: the waits below look only at what the window does from now on.
+mark_window() {
+  [ -n "${E2E_XWATCH_LOG[$1]:-}" ] || fail "window $1 is not watched (watch_window)"
+  E2E_XWATCH_MARK[$1]="$(wc -l <"${E2E_XWATCH_LOG[$1]}")"
+}
+
+# follow_log SECONDS FILE FIRST-LINE REGEX [PID]: reads FILE from line FIRST-LINE on, also what
+# is appended while it waits (inotify, through tail -f), until a line matches REGEX; leaves it
+# in FOUND_LINE and its number in FOUND_AT. Returns 1 when SECONDS (times E2E_PATIENCE) pass
+# first, or once PID has ended and the file holds no such line.
+follow_log() {
+  local seconds="$1" file="$2" first="$3" regex="$4" writer="${5:-}" fd tail_pid line left n deadline
+  now_ms
+  deadline=$((NOW_MS + seconds * E2E_PATIENCE * 1000))
+  exec {fd}< <(exec tail -n +"$first" -f ${writer:+--pid="$writer"} "$file" 2>/dev/null)
+  tail_pid=$!
+  FOUND_LINE="" FOUND_AT=""
+  n=$((first - 1))
+  while now_ms; left=$((deadline - NOW_MS)); [ "$left" -gt 0 ]; do
+    IFS= read -r -t "$((left / 1000)).$(printf %03d $((left % 1000)))" -u "$fd" line || break
+    n=$((n + 1))
+    if [[ $line =~ $regex ]]; then
+      FOUND_LINE="$line" FOUND_AT="$n"
+      break
+    fi
+  done
+  kill "$tail_pid" 2>/dev/null || true
+  exec {fd}<&-
+  [ -n "$FOUND_LINE" ]
+}
+
+# wait_window_at SECONDS WID X Y WHAT: waits for the window to stand at X, Y since the mark, be it
+# for a moment only; leaves the time it got there in EVENT_MS. Fails with WHAT.
+wait_window_at() {
+  local seconds="$1" wid="$2" x="$3" y="$4" what="$5"
+  [ -n "${E2E_XWATCH_LOG[$wid]:-}" ] || fail "window $wid is not watched (watch_window)"
+  if ! follow_log "$seconds" "${E2E_XWATCH_LOG[$wid]}" $((E2E_XWATCH_MARK[$wid] + 1)) \
+    "^[0-9]+ at $x $y [0-9]+ [0-9]+\$" "${E2E_XWATCH_PID[$wid]}"; then
+    window_geometry "$wid"
+    fail "timed out after $((seconds * E2E_PATIENCE))s waiting for: $what (the window stands at $GEO_X, $GEO_Y)"
+  fi
+  EVENT_MS="${FOUND_LINE%% *}"
+}
+
+# held_at WID X Y: every place the window has had since the mark is X, Y (it has not left it,
+# not even for a moment).
+held_at() {
+  local wid="$1" line
+  [ -n "${E2E_XWATCH_LOG[$wid]:-}" ] || fail "window $wid is not watched (watch_window)"
+  line="$(tail -n +$((E2E_XWATCH_MARK[$wid] + 1)) "${E2E_XWATCH_LOG[$wid]}" |
+    awk -v x="$2" -v y="$3" '$2 == "at" && ($3 != x || $4 != y) { print; exit }')"
+  HELD_LEFT_FOR="$(awk '{ print $3 ", " $4 }' <<<"$line")"
+  [ -z "$line" ]
 }
 
 # close_window WID: the window manager's close (openbox: Alt+F4), as a user closes a window.
