@@ -11,11 +11,11 @@
 #include "platform/controls/PictureLoader.h"
 
 #include "CursorBytes.h"
+#include "PictureBytes.h"
 #include "PrintQString.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -88,15 +88,6 @@ ChildEnd InChild(const std::function<bool()> &read)
     return ChildEnd::Died;
 }
 
-QByteArray Encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 QImage Picture()
 {
     QImage image(8, 6, QImage::Format_RGB888);
@@ -120,9 +111,9 @@ std::vector<Reader> Readers()
         return Platform::LoadPicture(path, image);
     };
     return {
-        {"jpeg picture", "背景.jpg", Encoded(Picture(), "JPG"), picture},
-        {"bitmap picture", "分类栏.bmp", Encoded(Picture(), "BMP"), picture},
-        {"bitmap", "关闭over.bmp", Encoded(Picture(), "BMP"),
+        {"jpeg picture", "背景.jpg", PictureBytes::Jpeg(Picture()), picture},
+        {"bitmap picture", "分类栏.bmp", PictureBytes::Bmp(Picture()), picture},
+        {"bitmap", "关闭over.bmp", PictureBytes::Bmp(Picture()),
          [](const QString &path) {
              try {
                  TBitmap bitmap;
