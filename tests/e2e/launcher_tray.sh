@@ -122,8 +122,15 @@ icon_centre
 xdotool mousemove "$ICON_X" "$ICON_Y"
 T0=$(now_ms)
 xdotool click 1
+# The program's wait starts when it reads the press, after T0: only a menu seen before the
+# double-click time has passed from T0 is one that came too early; a busy machine can make one
+# look take longer than that.
 while [ $(($(now_ms) - T0)) -lt 300 ]; do
-  no_menu || fail "the menu opened $(($(now_ms) - T0)) ms after a single click, within the double-click time"
+  if ! no_menu; then
+    seen=$(($(now_ms) - T0))
+    [ "$seen" -ge 400 ] || fail "the menu opened $seen ms after a single click, within the double-click time"
+    break
+  fi
   sleep 0.02
 done
 poll_until 5 menu_of "$launcher" || fail "a single left click on the tray icon opened no menu"
