@@ -178,7 +178,11 @@ xdotool mousemove 210 710
 sleep 0.3
 window_at "$bar" 600 150 || fail "after a move over the title the window follows the pointer ($GEO_X, $GEO_Y)"
 
-# 4. The snap: dragged to 5 pixels from an edge of the work area, it ends on it.
+# 4. The snap: dragged to 5 pixels from an edge of the work area, it ends on it. The landing is
+# read from the X server's events: a window moved off a docked place from under the pointer may
+# have switched the auto-hide mover on, and the mover then hides the window as soon as it lands
+# at the top or the right edge.
+watch_window "$bar"
 snaps=(
   "left|5|150|0|150"
   "top|600|5|600|0"
@@ -188,9 +192,10 @@ snaps=(
 for snap in "${snaps[@]}"; do
   IFS='|' read -r edge tx ty ex ey <<<"$snap"
   move_window "$bar" 600 150
+  mark_window "$bar"
   drag "$bar" 75 13 $((tx - 600)) $((ty - 150))
-  poll_until 5 window_at "$bar" "$ex" "$ey" ||
-    fail "dragged to 5 pixels from the work area's $edge edge ($tx, $ty), the window stands at $GEO_X, $GEO_Y, not $ex, $ey"
+  wait_window_at 5 "$bar" "$ex" "$ey" \
+    "dragged to 5 pixels from the work area's $edge edge ($tx, $ty), the window to land at $ex, $ey"
 done
 
 # 5. A click on the close button ends the program; n4 and n5 are "1", so the place is saved.
