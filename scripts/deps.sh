@@ -5,7 +5,8 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
             libsqlite3-dev libjpeg-dev libxcb1-dev libgtest-dev libbenchmark-dev sqlite3
-            libx11-dev libxfixes-dev fonts-wqy-microhei adwaita-icon-theme xdg-utils libqt6svg6)
+            libx11-dev libxfixes-dev libxcb-xtest0-dev fonts-wqy-microhei adwaita-icon-theme
+            xdg-utils libqt6svg6)
 build_pkgs+=(qt6-translations-l10n) # Qt's own texts (buttons, file dialog) in the system's language
 test_pkgs=(xvfb xauth openbox tint2 xdotool x11-utils imagemagick procps time
            clang-14 libclang-rt-14-dev desktop-file-utils python3-gi gir1.2-glib-2.0 dbus-daemon)

@@ -60,15 +60,18 @@ menu_item() {
   sleep 0.3 # as after close_menu
 }
 # Samples the panel's task buttons in the background until STOP_FILE exists; any sample
-# other than 0 goes into SEEN_FILE.
+# other than 0 goes into SEEN_FILE. A test that fails first ends the sampler in its clean-up
+# (which also removes STOP_FILE's folder); should the clean-up not come, the sampler ends with
+# the test, so it never holds the test's output open.
 sample_task_buttons() {
   SEEN_FILE="$E2E_TMP/task-buttons.seen" STOP_FILE="$E2E_TMP/task-buttons.stop"
   rm -f "$SEEN_FILE" "$STOP_FILE"
-  (while [ ! -e "$STOP_FILE" ]; do
+  (while [ ! -e "$STOP_FILE" ] && kill -0 "$$" 2>/dev/null; do
      n="$(task_button_pixels)"
      [ "$n" -eq 0 ] || echo "$n" >>"$SEEN_FILE"
    done) &
   SAMPLER=$!
+  E2E_PIDS+=("$SAMPLER")
 }
 stop_sampling() {
   sleep 1 # the window manager and the panel have settled
@@ -146,7 +149,7 @@ is_running "$launcher" || fail "the launcher ended when hidden to the tray"
 # 6. A double-click shows it, without a menu and without a task button.
 sample_task_buttons
 icon_centre
-xdotool mousemove "$ICON_X" "$ICON_Y" click --repeat 2 --delay 80 1
+double_click "$ICON_X" "$ICON_Y"
 poll_until 5 is_mapped "$bar" || fail "a double-click on the tray icon did not show the launcher"
 T0=$(now_ms)
 while [ $(($(now_ms) - T0)) -lt 800 ]; do
@@ -169,7 +172,7 @@ click "$bar" $((WIDTH - 81 + 14 + 14)) 13
 poll_until 5 is_unmapped "$bar" || fail "the minimise button left the launcher window mapped"
 is_running "$launcher" || fail "the launcher ended at the minimise button"
 icon_centre
-xdotool mousemove "$ICON_X" "$ICON_Y" click --repeat 2 --delay 80 1
+double_click "$ICON_X" "$ICON_Y"
 poll_until 5 is_mapped "$bar" || fail "a double-click did not show the launcher after the minimise button"
 
 # 9. The tray host goes away and comes back: so does the icon.

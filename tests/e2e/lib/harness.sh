@@ -306,6 +306,13 @@ click() {
   xdotool mousemove --window "$1" "$2" "$3" && sleep 0.05 && xdotool click "${4:-1}"
 }
 
+# double_click X Y: a quick left double-click at screen X, Y, its four button events stamped
+# together by the X server (e2e_double_click), so a busy machine cannot pull them apart.
+double_click() {
+  [ -x "${E2E_DOUBLE_CLICK:-}" ] || skip "e2e_double_click is not built"
+  "$E2E_DOUBLE_CLICK" "$1" "$2"
+}
+
 # ---- message boxes ------------------------------------------------------------------------
 # The probe writes one line per box shown: caption TAB text TAB buttons TAB icon (line breaks
 # of the text as \n).
