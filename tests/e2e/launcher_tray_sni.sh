@@ -72,16 +72,16 @@ sni call "$ITEM" ContextMenu 1 >/dev/null
 pick Down Down Return
 wait_until 5 "\"隐藏\" to unmap the window" is_unmapped "$bar"
 
-# 3. Two activations within the double-click time: the window shows, no menu opens. No menu
-#    may open until the double-click time has passed since them and the window has shown;
-#    the single activation of step 4 comes only then.
+# 3. Two activations sent together, as a host sends a quick double-click: the window shows, no
+#    menu opens. No menu may open until the double-click time has passed since them and the
+#    window has shown; the single activation of step 4 comes only then.
 ELAPSED="$(sni call "$ITEM" Activate 2)"
 T0=$(now_ms)
-log "measured: the two activations $ELAPSED ms apart (double-click time 400 ms)"
-[ "$ELAPSED" -lt 400 ] || fail "the two activations took $ELAPSED ms, past the double-click time"
+log "measured: both activations answered $ELAPSED ms after the first was sent (double-click time 400 ms)"
 until is_mapped "$bar" && [ $(($(now_ms) - T0)) -ge 500 ]; do
   no_menu || fail "two activations within the double-click time opened the menu"
-  [ $(($(now_ms) - T0)) -lt 10000 ] || fail "two activations within the double-click time did not show the window"
+  [ $(($(now_ms) - T0)) -lt $((5000 * E2E_PATIENCE)) ] ||
+    fail "two activations within the double-click time did not show the window"
   sleep 0.02
 done
 no_menu || fail "two activations within the double-click time opened the menu"

@@ -6,8 +6,9 @@
         into ITEMS_FILE, one a line. Runs until it is ended.
     sni_watcher.py call SERVICE METHOD COUNT
         Calls METHOD (Activate, ContextMenu, SecondaryActivate) of the item SERVICE at
-        (0, 0) COUNT times, each as soon as the one before has returned, as a host does for
-        clicks; prints the milliseconds from the first call to the last reply.
+        (0, 0) COUNT times, all sent at once without waiting for a reply, as a host does for
+        the clicks of a quick double-click, so the item gets them together however busy the
+        machine; prints the milliseconds from the first call to the last reply.
 """
 
 import sys
@@ -75,11 +76,29 @@ def watch(items_file):
 
 def call(service, method, count):
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    loop = GLib.MainLoop()
+    pending = [count]
+    failed = []
+
+    def on_reply(connection, result):
+        try:
+            connection.call_finish(result)
+        except GLib.Error as error:
+            failed.append(error.message)
+        pending[0] -= 1
+        if pending[0] == 0:
+            loop.quit()
+
     start = time.monotonic()
     for _ in range(count):
-        bus.call_sync(service, ITEM_PATH, ITEM_INTERFACE, method, GLib.Variant("(ii)", (0, 0)),
-                      None, Gio.DBusCallFlags.NONE, 5000, None)
+        bus.call(service, ITEM_PATH, ITEM_INTERFACE, method, GLib.Variant("(ii)", (0, 0)),
+                 None, Gio.DBusCallFlags.NONE, 5000, None, on_reply)
+    bus.flush_sync(None)
+    loop.run()
     print(round((time.monotonic() - start) * 1000))
+    if failed:
+        print("\n".join(failed), file=sys.stderr)
+        return 1
     return 0
 
 
