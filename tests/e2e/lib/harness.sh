@@ -379,25 +379,40 @@ mark_window() {
 # follow_log SECONDS FILE FIRST-LINE REGEX [PID]: reads FILE from line FIRST-LINE on, also what
 # is appended while it waits (inotify, through tail -f), until a line matches REGEX; leaves it
 # in FOUND_LINE and its number in FOUND_AT. Returns 1 when SECONDS (times E2E_PATIENCE) pass
-# first, or once PID has ended and the file holds no such line.
+# first, or once PID has ended and the file holds no such line. A tail that ends while PID may
+# still write is started again from the first line it has not given.
 follow_log() {
-  local seconds="$1" file="$2" first="$3" regex="$4" writer="${5:-}" fd tail_pid line left n deadline
+  local seconds="$1" file="$2" first="$3" regex="$4" writer="${5:-}" fd tail_pid line left n
+  local deadline status written
   now_ms
   deadline=$((NOW_MS + seconds * E2E_PATIENCE * 1000))
-  exec {fd}< <(exec tail -n +"$first" -f ${writer:+--pid="$writer"} "$file" 2>/dev/null)
-  tail_pid=$!
   FOUND_LINE="" FOUND_AT=""
   n=$((first - 1))
-  while now_ms; left=$((deadline - NOW_MS)); [ "$left" -gt 0 ]; do
-    IFS= read -r -t "$((left / 1000)).$(printf %03d $((left % 1000)))" -u "$fd" line || break
-    n=$((n + 1))
-    if [[ $line =~ $regex ]]; then
-      FOUND_LINE="$line" FOUND_AT="$n"
+  while :; do
+    # A writer that has ended has written all it will: the tail below reads the rest.
+    written=""
+    [ -n "$writer" ] && ! kill -0 "$writer" 2>/dev/null && written=1
+    exec {fd}< <(exec tail -n +"$((n + 1))" -f ${writer:+--pid="$writer"} "$file" 2>/dev/null)
+    tail_pid=$!
+    status=0
+    while now_ms; left=$((deadline - NOW_MS)); [ "$left" -gt 0 ]; do
+      # A line cut short at the end of the file is not counted: the next tail gives it whole.
+      IFS= read -r -t "$((left / 1000)).$(printf %03d $((left % 1000)))" -u "$fd" line ||
+        { status=$?; break; }
+      n=$((n + 1))
+      if [[ $line =~ $regex ]]; then
+        FOUND_LINE="$line" FOUND_AT="$n"
+        break
+      fi
+    done
+    kill "$tail_pid" 2>/dev/null || true
+    exec {fd}<&-
+    # Status 1 is the tail's end; anything else is a find or the deadline.
+    if [ -n "$FOUND_LINE" ] || [ "$status" -ne 1 ] || [ -n "$written" ] || [ "$left" -le 0 ]; then
       break
     fi
+    sleep 0.05
   done
-  kill "$tail_pid" 2>/dev/null || true
-  exec {fd}<&-
   [ -n "$FOUND_LINE" ]
 }
 
