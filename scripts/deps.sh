@@ -9,7 +9,8 @@ build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6open
             xdg-utils libqt6svg6)
 build_pkgs+=(qt6-translations-l10n) # Qt's own texts (buttons, file dialog) in the system's language
 test_pkgs=(xvfb xauth openbox tint2 xdotool x11-utils imagemagick procps time
-           clang-14 libclang-rt-14-dev desktop-file-utils python3-gi gir1.2-glib-2.0 dbus-daemon)
+           clang-14 libclang-rt-14-dev desktop-file-utils python3-gi gir1.2-glib-2.0 dbus-daemon
+           gdb) # gdb: where a program that hangs in an end-to-end test waits, for its report
 
 want=("${build_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then want+=("${test_pkgs[@]}"); fi

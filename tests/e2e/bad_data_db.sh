@@ -103,6 +103,23 @@ main_window() { # PID TITLE
   return 1
 }
 
+# describe_stuck PID: what a program that shows no window is doing, for the failure's report:
+# the boxes it has shown, the windows it has, and where each of its threads waits.
+describe_stuck() {
+  local pid="$1" task w
+  echo "  boxes shown: $(cut -f 2 "$E2E_PROBE_LOG" | paste -sd '|' | cut -c 1-300)"
+  for w in $(xdotool search --all --pid "$pid" . 2>/dev/null); do
+    echo "  window $w: \"$(window_title "$w")\" $(xwininfo -id "$w" 2>/dev/null | grep -o 'Map State: [A-Za-z]*')"
+  done
+  for task in /proc/"$pid"/task/*; do
+    echo "  thread $(cat "$task/comm" 2>/dev/null): waits in $(cat "$task/wchan" 2>/dev/null)"
+  done
+  if command -v gdb >/dev/null; then
+    timeout 120 gdb -p "$pid" -batch -nx -ex 'thread apply all bt 15' 2>/dev/null |
+      grep -E '^(Thread|#)' | sed 's/^/  /'
+  fi
+}
+
 # run_case NAME WRITES PROGRAM: one program on one case; writes "ok …" or "FAIL: …" to its result.
 run_case() {
   local name="$1" writes="$2" program="$3"
@@ -126,7 +143,8 @@ run_case() {
 
   poll_until 30 main_window "$pid" "$title" >/dev/null || {
     is_running "$pid" || { wait "$pid" || status=$?; fail_case "ended by itself (status $status) without a window"; }
-    fail_case "no window within 30 s (a hang?)"
+    fail_case "no window within $((30 * E2E_PATIENCE)) s (a hang?)
+$(describe_stuck "$pid" 2>&1 | head -n 150)"
   }
   sleep 1 # boxes after the first paint (the launcher builds the rest of its bar then)
   is_running "$pid" || { wait "$pid" || status=$?; fail_case "ended after its window showed (status $status)"; }
